@@ -3,6 +3,7 @@
 #include "../diagram/LinkedFlowchart.h"
 #include "../generator/PagesProject.h"
 #include "AreaNodes.h"
+#include "CActivityBox.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityContainer.h"
 #include "CWebImageDC.h"
@@ -105,6 +106,18 @@ const EdgeCase kEdgeCases[] = {
          d.container.add(std::move(silent));
      },
      41, 51, "N2;x;10;20;40;50;http://example.org/; ; ;a()\\semicolonb(); \r\n"},
+    {"an activity box bound to its item, beside an unbound one",
+     [](ExportedDiagram& d) {
+         Project* project = d.project.manager.get();
+         auto bound = std::make_unique<CActivityBox>(project, d.project.item("N20"), 100, 80, d.workflow);
+         bound->setNotationKind(CActivityBox::kUmlActivity);
+         bound->setRect(100, 80, 190, 116);
+         d.container.add(std::move(bound));
+         auto unbound = std::make_unique<CActivityBox>(project, d.workflow);
+         unbound->setRect(120, 90, 160, 116);
+         d.container.add(std::move(unbound));
+     },
+     91, 37, "N20;0;0;90;36\r\n"},
     {"unbound and plain nodes write no area",
      [](ExportedDiagram& d) {
          d.bound("N20", 100, 80, 190, 116);
