@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -288,4 +290,24 @@ TEST(SiteImageExportTest, AFileThatCannotBeWrittenIsTold) {
     ASSERT_EQ(d.project.messages().size(), 1u);
     EXPECT_NE(d.project.messages()[0].find("The clickable-area file"), std::string::npos);
     EXPECT_EQ(d.picture().width, 91);
+}
+
+// A picture too wide to be drawn is told as such, not with the cause of
+// some earlier failure; the old picture stays and the areas are written.
+TEST(SiteImageExportTest, APictureThatCannotBeDrawnIsTold) {
+    ExportedDiagram d;
+    d.bound("N20", 100, 80, 190, 116);
+    ASSERT_TRUE(d.save(0));
+    const std::string picture = d.file("wf.png");
+    d.bound("N24", 40000, 80, 40090, 116);
+    // Some earlier call of the file layer failed for a cause of its own.
+    EXPECT_FALSE(platform::fileExists((d.project.dir / "proj/none/none").c_str()));
+    EXPECT_FALSE(d.save(0));
+    ASSERT_EQ(d.project.messages().size(), 1u);
+    EXPECT_NE(d.project.messages()[0].find("Delivery/wf.png of the diagram could not be written (" +
+                                           std::string(std::strerror(ENOMEM)) + ")"),
+              std::string::npos)
+        << d.project.messages()[0];
+    EXPECT_TRUE(d.file("wf.png") == picture);
+    EXPECT_EQ(d.file("map.data"), "N20;0;0;90;36\r\nN24;39900;0;39990;36\r\n");
 }
