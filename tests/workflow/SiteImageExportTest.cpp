@@ -194,8 +194,9 @@ TEST(SiteImageExportTest, TwoLanguagesGiveTwoPicturesAndOneAreaFile) {
     EXPECT_EQ(areas, "N20;0;0;90;36\r\nN24;200;0;290;36\r\n");
 }
 
-// The editor's zoom and the user's selection change nothing of the files,
-// and the selection is still there afterwards, in its order.
+// The editor's zoom, its paper's size and the user's selection change
+// nothing of the files, and the selection is still there afterwards, in its
+// order.
 TEST(SiteImageExportTest, ZoomAndSelectionLeaveTheFilesAsTheyAre) {
     ExportedDiagram d;
     BoundBox* a = d.bound("N20", 100, 80, 190, 116);
@@ -207,6 +208,8 @@ TEST(SiteImageExportTest, ZoomAndSelectionLeaveTheFilesAsTheyAre) {
     const std::string areas = d.file("map.data");
 
     d.editor->setZoom(2.0);
+    // A paper far larger than any picture: only the content is drawn.
+    d.editor->setVirtualSize(CSize(30000, 30000));
     b->select(TRUE);
     a->select(TRUE);
     link->setSelected(TRUE);
