@@ -94,7 +94,7 @@ CString relative(double value, int origin) {
 
 void tell(UINT id, const CString& path, const CString& cause) {
     CString text;
-    text.Format(loadString(id), path.GetString(), cause.GetString());
+    text.Format(loadString(id), platform::shownPath(path).GetString(), cause.GetString());
     ui::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 

@@ -269,10 +269,12 @@ TEST(SiteImageExportTest, TheAreasMatchThePicture) {
     EXPECT_EQ(lines, 6);
 }
 
-// A picture or area file that cannot be written is told, naming it; the
-// other file is still written.
+// A picture or area file that cannot be written is told, naming it as a
+// path of this system also where the tree stores the item's page with '\';
+// the other file is still written.
 TEST(SiteImageExportTest, AFileThatCannotBeWrittenIsTold) {
     ExportedDiagram d;
+    d.workflow->setUrl("..\\site\\Delivery\\overview.htm");
     d.bound("N20", 100, 80, 190, 116);
     std::filesystem::remove(d.project.dir / "proj/site/Delivery/wf.png");
     d.project.write("site/Delivery/wf.png/keep", "x");
