@@ -10,7 +10,6 @@
 #include "CFlowchartLabel.h"
 #include "FlowchartLinkMover.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,11 +67,7 @@ void benchDrag(int nodes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {500};
+    const std::vector<int> sizes = benchSizes(argc, argv, {500});
     for (int size : sizes) {
         benchDrag(size);
     }

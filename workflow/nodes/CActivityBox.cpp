@@ -201,6 +201,13 @@ void CActivityBox::bindTo(Item* item) {
     touch();
 }
 
+bool CActivityBox::getClickableArea(ClickableArea& area) const {
+    if (!m_boundItem)
+        return false;
+    area = areaOverRect(m_boundItem->getUid());
+    return true;
+}
+
 int CActivityBox::allowsMultipleLinks() const {
     switch (m_notationKind) {
     case kTask:
