@@ -5,6 +5,7 @@
 #include "CFlowchartLink.h"
 #include "DiagramEntityFactory.h"
 #include "Item.h"
+#include "ItemBoundNode.h"
 #include "ItemClasses.h"
 #include "ProcessItem.h"
 #include "ProcessItemListe.h"
@@ -159,6 +160,8 @@ std::string WorkflowDiagramFile::toFileBytes(CFlowchartEntityContainer& containe
         keptLinesUpTo(entities, 0);
         if (auto* box = dynamic_cast<CActivityBox*>(entity))
             box->refreshBinding();
+        else if (auto* node = dynamic_cast<ItemBoundNode*>(entity))
+            node->refreshBinding();
         out += entity->recordLine()->str() + "\r\n";
     }
     for (int i = 0; i < container.getLinkCount(); ++i) {
