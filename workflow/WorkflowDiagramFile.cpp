@@ -158,9 +158,7 @@ std::string WorkflowDiagramFile::toFileBytes(CFlowchartEntityContainer& containe
     int entities = 0;
     for (; CDiagramEntity* entity = container.getAt(entities); ++entities) {
         keptLinesUpTo(entities, 0);
-        if (auto* box = dynamic_cast<CActivityBox*>(entity))
-            box->refreshBinding();
-        else if (auto* node = dynamic_cast<ItemBoundNode*>(entity))
+        if (auto* node = dynamic_cast<ItemBoundNode*>(entity))
             node->refreshBinding();
         out += entity->recordLine()->str() + "\r\n";
     }

@@ -4,6 +4,7 @@
 // fills, and the clickable areas a save writes for them.
 
 #include "../generator/PagesProject.h"
+#include "CActivityBox.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityContainer.h"
 #include "CRoleBox.h"
@@ -405,7 +406,8 @@ TEST(SwimlaneDrawingTest, HeaderHeightFollowsTheTitle) {
     EXPECT_EQ(l.layoutHeader(1.0, 1).height, tall) << "the language's own title";
 }
 
-// A save of a work-product map holding each node: its picture and its areas.
+// A save of a workflow holding each node bound to an item: its picture and
+// its areas (the activity box's too).
 TEST(NodeAreasTest, BoundNodesWriteTheirAreasAndLanesTheirHeaderBands) {
     PagesProject project;
     project.open();
@@ -430,6 +432,7 @@ TEST(NodeAreasTest, BoundNodesWriteTheirAreasAndLanesTheirHeaderBands) {
         add(std::make_unique<Swimlane>(project.manager.get()), "N3", {100, 220, 300, 420}));
     add(std::make_unique<CWPBox>(project.manager.get()), "N6", {200, 80, 260, 150});
     add(std::make_unique<CRoleBox>(project.manager.get()), "N2", {320, 80, 380, 160});
+    add(std::make_unique<CActivityBox>(project.manager.get(), workflow), "N20", {220, 160, 310, 196});
     add(std::make_unique<CWPBox>(project.manager.get()), nullptr, {400, 80, 460, 150});
     // Nodes whose items another user removed (uid "0") lead nowhere; the
     // lane keeps its key.
@@ -453,7 +456,7 @@ TEST(NodeAreasTest, BoundNodesWriteTheirAreasAndLanesTheirHeaderBands) {
     ASSERT_EQ(h, 20);
     const std::string expected = "N2;0;0;" + std::to_string(w) + ";150\r\n" + "N3;0;170;200;" +
                                  std::to_string(170 + h + 2) + "\r\n" + "N6;100;30;160;100\r\n" +
-                                 "N2;220;30;280;110\r\n";
+                                 "N2;220;30;280;110\r\n" + "N20;120;110;210;146\r\n";
     EXPECT_EQ(project.read("site/Delivery/wf.png").substr(1, 3), "PNG");
     EXPECT_EQ(project.read("site/Delivery/map.data"), expected);
     lost->refreshBinding();

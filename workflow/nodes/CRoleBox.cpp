@@ -67,13 +67,10 @@ int CRoleBox::getPictureResource() const {
 }
 
 CString CRoleBox::toRecordString() const {
-    // A node whose item vanished (uid "0") is written unbound.
-    const Item* item = getBoundItem();
-    const CString key = item && item->getUid() == "0" ? CString() : getItemKey();
     return recordWriter()
         .text(getTitle())
         .text(getName())
-        .plain(key)
+        .plain(keyToWrite())
         .integer(getGroup())
         .text(getTitleL2())
         .integer(m_roleKind)

@@ -189,13 +189,10 @@ CPoint CWPBox::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) const
 }
 
 CString CWPBox::toRecordString() const {
-    // A node whose item vanished (uid "0") is written unbound.
-    const Item* item = getBoundItem();
-    const CString key = item && item->getUid() == "0" ? CString() : getItemKey();
     return recordWriter()
         .text(getTitle())
         .text(getName())
-        .plain(key)
+        .plain(keyToWrite())
         .integer(getGroup())
         .integer(m_representation)
         .integer(m_pictureIndex)

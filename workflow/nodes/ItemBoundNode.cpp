@@ -70,7 +70,7 @@ void ItemBoundNode::showProperties(EditorWindow* window, BOOL show, int mode) {
     else if (m_boundItem)
         editBoundItem(window);
     else
-        selectItem(window);
+        bindThroughDialog(window);
 }
 
 void ItemBoundNode::showGraphicalProperties(EditorWindow* window, BOOL /*show*/) {
@@ -79,6 +79,12 @@ void ItemBoundNode::showGraphicalProperties(EditorWindow* window, BOOL /*show*/)
 
 void ItemBoundNode::linkToItem(EditorWindow* window) {
     selectItem(window);
+}
+
+CString ItemBoundNode::keyToWrite() const {
+    if (m_boundItem && m_boundItem->getUid() == "0" && dropsVanishedItem())
+        return CString();
+    return m_itemKey;
 }
 
 bool ItemBoundNode::getClickableArea(ClickableArea& area) const {
@@ -154,12 +160,12 @@ void ItemBoundNode::copyCaptionFrom(const ItemBoundNode& other) {
     setBold(other.m_bold);
 }
 
-DiagramMenu ItemBoundNode::itemPopupMenu(const char* attributesText) const {
+DiagramMenu ItemBoundNode::itemPopupMenu(const char* attributesText, const char* linkText) const {
     DiagramMenu menu;
     if (m_boundItem)
         menu.append(CMD_PROPERTIES, attributesText);
     else
-        menu.append(CMD_LINK_TO_ITEM, "Link to object");
+        menu.append(CMD_LINK_TO_ITEM, linkText);
     menu.append(CMD_GRAPHICAL_PROPERTIES, "Edit name and graphical properties");
     // Then the object commands of every entity, after their "Properties".
     const DiagramMenu common = objectMenu();

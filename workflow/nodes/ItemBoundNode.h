@@ -73,9 +73,14 @@ protected:
     void copyBindingFrom(const ItemBoundNode& other, BOOL keepName);
     void copyCaptionFrom(const ItemBoundNode& other);
     // The popup of a node bound to an item: its attributes (103) when bound,
-    // else "Link to object" (110); its graphical properties (111); the object
+    // else the link text (110); its graphical properties (111); the object
     // commands; "Link".
-    DiagramMenu itemPopupMenu(const char* attributesText) const;
+    DiagramMenu itemPopupMenu(const char* attributesText, const char* linkText = "Link to object") const;
+    // What binds an unbound node when its properties are asked for.
+    virtual void bindThroughDialog(EditorWindow* window) { selectItem(window); }
+    // The key a record holds: none for a node whose item vanished (uid "0"),
+    // unless the node keeps its binding then.
+    CString keyToWrite() const;
     // Whether the binding goes when the item's uid becomes "0".
     virtual bool dropsVanishedItem() const { return true; }
     // The caption centred with word breaks in the rectangle: while the node

@@ -252,7 +252,7 @@ CString Swimlane::toRecordString() const {
         .integer(m_headerRed)
         .integer(m_headerGreen)
         .integer(m_headerBlue)
-        .plain(getItemKey())
+        .plain(keyToWrite())
         .str();
 }
 
