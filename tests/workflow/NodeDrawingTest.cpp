@@ -242,6 +242,26 @@ TEST(WorkProductDrawingTest, CustomBitmapIsMeasuredOutsidePaintAndReadOnce) {
     EXPECT_EQ(DiagramPicture::fileReads() - reads, 1);
 }
 
+// The activity box's picture too: painting it sets no limits.
+TEST(WorkProductDrawingTest, AnActivitysCustomBitmapIsMeasuredWhenItJoinsTheDiagram) {
+    PagesProject project;
+    project.open();
+    DiagramPicture shape(30, 20, RGB(0, 128, 255));
+    ASSERT_TRUE(shape.savePng(project.dir / "proj/site/Delivery/shape.png"));
+    CFlowchartEntityContainer container;
+    auto made = std::make_unique<CActivityBox>(project.manager.get());
+    CActivityBox& box = *made;
+    box.setNotationKind(CActivityBox::kCustomBitmap);
+    box.setCustomBitmap("shape.png");
+    box.setRect(20, 20, 110, 90);
+    box.setOwner(project.item("N19"));
+    const DiagramPicture picture = drawn(box);
+    EXPECT_EQ(picture.pixel(60, 30), RGB(0, 128, 255));
+    EXPECT_EQ(box.getMinimumSize(), CSize(38, 24)) << "paint sets no limits";
+    container.add(std::move(made));
+    EXPECT_EQ(box.getMinimumSize(), CSize(30, 34));
+}
+
 TEST(WorkProductDrawingTest, EmptyCustomBitmapLooksLikeTheObjectNode) {
     CWPBox custom;
     custom.setPicture(2);

@@ -277,6 +277,7 @@ void CActivityBox::setNotationKind(int kind) {
     setMinimumSize(kind == kArtistic ? CSize(38, 50) : CSize(38, 24));
     setMaximumSize(CSize(-1, -1));
     touch();
+    measureCustomBitmap();
 }
 
 void CActivityBox::setStyle(int style) {
@@ -294,6 +295,18 @@ void CActivityBox::setTaskType(int type) {
 void CActivityBox::setCustomBitmap(const CString& name) {
     m_customBitmap = name;
     touch();
+    measureCustomBitmap();
+}
+
+void CActivityBox::layout() {
+    measureCustomBitmap();
+}
+
+void CActivityBox::measureCustomBitmap() {
+    if (m_notationKind != kCustomBitmap || m_customBitmap.IsEmpty())
+        return;
+    if (const auto picture = loadCustomBitmap())
+        setMinimumSize(CSize(picture->width(), picture->height() + 14));
 }
 
 void CActivityBox::setMarkers(int loop, int compensation, int adHoc, int parallel, int sequential,
@@ -363,7 +376,6 @@ void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {
         if (const auto picture = loadCustomBitmap()) {
             const int w = picture->width(), h = picture->height();
             dc.DrawPicture(l + (r - l - w) / 2, t, *picture);
-            setMinimumSize(CSize(w, h + 14));
             selectionLook(false);
             dc.DrawText(caption, CRect(l, t + h + 2, r, b), centred);
         }

@@ -63,6 +63,8 @@ public:
     CString toRecordString() const override;
     BOOL parseRecordFields(CString& fields) override;
     CPoint getLinkPosition(int side, int towardX = -1, int towardY = -1) const override;
+    // Measures the custom bitmap (see measureCustomBitmap).
+    void layout() override;
 
     // The popup menu as it is tracked.
     DiagramMenu popupMenu() const;
@@ -112,6 +114,10 @@ public:
     // The custom bitmap, read once per path, size and time; null when
     // missing or unreadable.
     std::shared_ptr<const DiagramPicture> loadCustomBitmap() const;
+    // For a custom bitmap that loads: the minimum size becomes its width x
+    // its height + 14. Done when the kind, the name or the owner is set
+    // (the diagram lays out what joins it), never while painting.
+    void measureCustomBitmap();
 
 protected:
     // An unbound box is bound through the create-or-select dialog.
