@@ -6,6 +6,7 @@
 #include "../generator/PagesProject.h"
 #include "CRoleBox.h"
 #include "CWPBox.h"
+#include "DiagramDC.h"
 #include "DiagramEntityFactory.h"
 #include "Swimlane.h"
 #include "WorkflowProject.h"
@@ -355,6 +356,26 @@ TEST(SwimlaneTest, HitOnlyOnTheHeaderAndTheBorder) {
         lane.setRect(100, 100, 400, 300);
         EXPECT_EQ(lane.getHitCode(c.point), c.code) << c.orientation << " " << c.point.x << "," << c.point.y;
     }
+}
+
+// At zoom 2 the editor asks with its screen rectangle, the lane's own
+// coordinates with the lane's rectangle: both see the header as drawn.
+TEST(SwimlaneTest, HitOnTheHeaderAtTheZoomOfTheLastDrawing) {
+    Swimlane lane;
+    lane.setTitle("Sales");
+    lane.setRect(100, 100, 400, 300);
+    DiagramPicture picture(900, 700, RGB(255, 255, 255));
+    {
+        DiagramDC dc(picture);
+        lane.drawObject(dc, 2.0, 0);
+    }
+    const int height = lane.layoutHeader(2.0, 0).height;
+    ASSERT_GE(height, 20);
+    const CRect screen(200 - 30, 200 - 40, 800 - 30, 600 - 40); // scrolled by 30, 40
+    EXPECT_EQ(lane.getHitCodeInRect(CPoint(470, 160 + height - 2), screen), DEHT_BODY);
+    EXPECT_EQ(lane.getHitCodeInRect(CPoint(470, 160 + height + 4), screen), DEHT_NONE);
+    EXPECT_EQ(lane.getHitCode(CPoint(250, 100 + height / 2 - 2)), DEHT_BODY);
+    EXPECT_EQ(lane.getHitCode(CPoint(250, 100 + height / 2 + 3)), DEHT_NONE);
 }
 
 TEST(SwimlaneTest, LinksAttachAlongTheSidesOrAtTheEnds) {

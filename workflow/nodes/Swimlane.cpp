@@ -152,27 +152,25 @@ const Swimlane::Header& Swimlane::layoutHeader(double zoom, int language) const 
     return m_header;
 }
 
-CRect Swimlane::headerBand() const {
-    const Header& header = layoutHeader(getZoom(), m_lastLanguage);
-    const double zoom = getZoom() > 0 ? getZoom() : 1.0;
-    const CRect r = getRect();
-    if (m_orientation == kHorizontal)
-        return CRect(r.left, r.top, r.left + CDiagramEntity::truncate(header.width / zoom), r.bottom);
-    return CRect(r.left, r.top, r.right, r.top + CDiagramEntity::truncate((header.height + 2) / zoom));
-}
-
 int Swimlane::getHitCode(CPoint point) const {
     return getHitCodeInRect(point, getRect());
 }
 
 int Swimlane::getHitCodeInRect(CPoint point, CRect rect) const {
+    // The header of the last drawing, in pixels at its zoom, brought to the
+    // scale of the rectangle asked about: the editor's screen rectangle, or
+    // the lane's own in diagram units.
     const Header& header = layoutHeader(getZoom(), m_lastLanguage);
     const double zoom = getZoom() > 0 ? getZoom() : 1.0;
+    const CRect own = getRect();
     CRect band = rect;
-    if (m_orientation == kHorizontal)
-        band.right = rect.left + CDiagramEntity::truncate(header.width / zoom);
-    else
-        band.bottom = rect.top + CDiagramEntity::truncate(header.height / zoom);
+    if (m_orientation == kHorizontal) {
+        const double scale = own.Width() > 0 ? static_cast<double>(rect.Width()) / own.Width() : 1.0;
+        band.right = rect.left + CDiagramEntity::truncate(header.width * scale / zoom);
+    } else {
+        const double scale = own.Height() > 0 ? static_cast<double>(rect.Height()) / own.Height() : 1.0;
+        band.bottom = rect.top + CDiagramEntity::truncate(header.height * scale / zoom);
+    }
     int code = band.PtInRect(point) ? DEHT_BODY : DEHT_NONE;
     bool marker = false;
     for (int each = DEHT_TOPLEFT; each <= DEHT_RIGHTMIDDLE; ++each)

@@ -14,9 +14,10 @@
 // fields up to it read beyond the end as 0 or empty); what they lack keeps
 // the defaults: vertical UML lane, black 14-pixel "Arial", white fills, no key.
 //
-// The header is laid out outside paint (layout()): its columns or its
-// height, measured with the lane's font, kept until the title, the font, the
-// size or the zoom change. Paint, the hit test and the clickable area use it.
+// The header is laid out apart from paint (layoutHeader): its columns or its
+// height, measured with the lane's font on a measuring context of its own,
+// kept until the title, the font, the size or the zoom change. Paint, the
+// hit test and the clickable area all take it from there.
 
 #include "ItemBoundNode.h"
 
@@ -68,10 +69,6 @@ public:
     // The header of the lane drawn at the zoom in the language (kept while
     // nothing it depends on changes).
     const Header& layoutHeader(double zoom, int language) const;
-    // The header band in diagram units, as the last drawing (zoom and
-    // language) lays it out: (left, top, left + width, bottom) or (left, top,
-    // right, top + height + 2).
-    CRect headerBand() const;
 
     int getOrientation() const { return m_orientation; }
     void setOrientation(int orientation);
