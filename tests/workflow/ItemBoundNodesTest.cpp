@@ -4,11 +4,13 @@
 // undo copies, items that vanish, popups, link points and the lane's hit test.
 
 #include "../generator/PagesProject.h"
+#include "CFlowchartEntityContainer.h"
 #include "CRoleBox.h"
 #include "CWPBox.h"
 #include "DiagramDC.h"
 #include "DiagramEntityFactory.h"
 #include "Swimlane.h"
+#include "WorkflowDiagramFile.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,55 @@ TEST_F(ItemBoundNodesTest, PopupMenusOfferBindingOrTheItemsAttributes) {
     role.bindTo(project.item("N2"));
     EXPECT_EQ(ids(box.popupMenu()), expected("103 Edit work product attributes"));
     EXPECT_EQ(ids(role.popupMenu()), expected("103 Edit role attributes"));
+}
+
+// A role map's diagram file with each node: loaded bound and measured,
+// undone to the same lines, saved back byte for byte.
+TEST_F(ItemBoundNodesTest, DiagramFilesKeepTheNodesAsWritten) {
+    DiagramPicture shape(30, 20, RGB(0, 128, 255));
+    ASSERT_TRUE(shape.savePng(project.dir / "proj/site/Roles/shape.png"));
+    const std::string lines[] = {
+        "paper:800,600;",
+        "swimlane:10.000000,10.000000,410.000000,210.000000,Architect,G1,0,Architecte,1,0,0,0,14,Arial,0,2,0,"
+        "255,255,255,230,240,255,N2;",
+        "WorkProduct:100.000000,30.000000,160.000000,100.000000,Design model,G2,N6,0,9,1,Mod\xe8le de "
+        "conception,shape.png,0,0,0,12,Arial,1;",
+        "role:200.000000,30.000000,260.000000,110.000000,Tester,G3,N3,0,Testeur,3,0,0,0,12,Arial,1;",
+        "WorkProduct:300.000000,30.000000,360.000000,100.000000,Gone,G4,N404,0,2,4,,,0,0,0,12,Arial,1;",
+    };
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    project.write("site/Roles/workflow.ar", bytes);
+
+    WorkflowDiagramFile file(project.manager.get(), project.item("N1"), 0);
+    CFlowchartEntityContainer container;
+    file.loadDiagram(container);
+    ASSERT_EQ(container.getSize(), 4);
+    auto& lane = dynamic_cast<Swimlane&>(*container.getAt(0));
+    auto& box = dynamic_cast<CWPBox&>(*container.getAt(1));
+    auto& role = dynamic_cast<CRoleBox&>(*container.getAt(2));
+    EXPECT_EQ(lane.getBoundItem(), project.item("N2"));
+    EXPECT_EQ(box.getBoundItem(), project.item("N6"));
+    EXPECT_EQ(role.getBoundItem(), project.item("N3"));
+    EXPECT_EQ(box.getMinimumSize(), CSize(30, 34)) << "measured as it joined the diagram";
+
+    const std::vector<CString> before = [&] {
+        std::vector<CString> out;
+        for (int i = 0; i < container.getSize(); ++i)
+            out.push_back(container.getAt(i)->toRecordLine());
+        return out;
+    }();
+    container.snapshot();
+    container.removeAll();
+    container.undo();
+    ASSERT_EQ(container.getSize(), 4);
+    for (int i = 0; i < container.getSize(); ++i)
+        EXPECT_EQ(container.getAt(i)->toRecordLine(), before[size_t(i)]) << i;
+    EXPECT_EQ(dynamic_cast<CWPBox&>(*container.getAt(1)).getBoundItem(), project.item("N6"));
+
+    ASSERT_TRUE(file.saveDiagram(container));
+    EXPECT_EQ(project.read("site/Roles/workflow.ar"), bytes);
 }
 
 TEST(WorkProductBoxTest, RepresentationAndPictureSetTheBoxAndMinimumSize) {
