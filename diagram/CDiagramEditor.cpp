@@ -1104,6 +1104,13 @@ void CDiagramEditor::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
     const bool shift = m_window && m_window->isKeyDown(VK_SHIFT);
     const bool ctrl = m_window && m_window->isKeyDown(VK_CONTROL);
     const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    // A key that takes entities away or replaces them (Delete, Ctrl+X,
+    // Ctrl+Z) while the button drags the selection ends the drag: the
+    // entity it holds may be gone.
+    if (m_interactMode == MODE_MOVING && (key == VK_DELETE || (ctrl && (key == 'X' || key == 'Z')))) {
+        m_interactMode = MODE_NONE;
+        m_multiSelObj = nullptr;
+    }
     if (m_objs) {
         if ((m_keyInterface & KEY_ARROW) && arrow) {
             moveOrResizeSelectionByKey(key, shift);

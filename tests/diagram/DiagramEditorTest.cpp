@@ -291,6 +291,33 @@ TEST_F(DiagramEditorTest, DraggingOneOfSeveralSelectedMovesThemAll) {
     EXPECT_DOUBLE_EQ(editor.getMoveStepX(), 3.0); // the last of the four steps
 }
 
+// A key pressed while the selection is dragged may take the dragged entities
+// away (Delete) or replace them (Ctrl+Z): the drag then ends and moves
+// nothing more.
+TEST_F(DiagramEditorTest, ADragEndsWhenItsEntitiesGoUnderIt) {
+    struct Case {
+        UINT key;
+        bool ctrl;
+        int left; // the entities after the gesture
+    };
+    const Case cases[] = {{VK_DELETE, false, 0}, {'Z', true, 2}};
+    for (const Case& c : cases) {
+        objs.removeAll();
+        CDiagramEntity* a = addBox(100, 100, 200, 160);
+        CDiagramEntity* b = addBox(300, 100, 400, 160);
+        a->select(TRUE);
+        b->select(TRUE);
+        editor.OnLButtonDown(MK_LBUTTON, CPoint(350, 130));
+        key(c.key, false, c.ctrl);
+        editor.OnMouseMove(MK_LBUTTON, CPoint(360, 150));
+        editor.OnLButtonUp(0, CPoint(360, 150));
+        ASSERT_EQ(objs.getSize(), c.left) << c.key;
+        for (int i = 0; i < objs.getSize(); ++i)
+            EXPECT_EQ(objs.getAt(i)->getRect().top, 100) << c.key;
+        EXPECT_EQ(editor.getInteractMode(), MODE_NONE);
+    }
+}
+
 TEST_F(DiagramEditorTest, HandlesResizeWithinTheEntitysLimits) {
     struct Case {
         CPoint handle;
