@@ -140,15 +140,15 @@ TEST_F(DiagramEditorTest, ZoomStaysWithinItsLimitsAndNeverReachesZero) {
         editor.setZoom(c.asked);
         EXPECT_DOUBLE_EQ(editor.getZoom(), c.zoom) << c.asked;
     }
-    EXPECT_GT(editor.getZoomMin(), 0.0);
+    EXPECT_DOUBLE_EQ(editor.getZoomMin(), 0.1);
 
     // The keypad's minus, pressed past the bottom, leaves a zoom that converts.
-    editor.setZoom(0.05);
+    editor.setZoom(0.15);
     for (int i = 0; i < 20; ++i)
         key(VK_SUBTRACT);
-    EXPECT_GT(editor.getZoom(), 0.0);
+    EXPECT_DOUBLE_EQ(editor.getZoom(), 0.1);
     const CPoint converted = editor.screenToVirtual(CPoint(300, 200));
-    EXPECT_EQ(converted, CPoint(30000, 20000));
+    EXPECT_EQ(converted, CPoint(3000, 2000));
 
     editor.setZoom(9.995);
     key(VK_ADD);
