@@ -2,7 +2,8 @@
 // it: the paper, the editor's grid from its cached tile, 500 activity boxes
 // of the rounded notations with their gradients, icons, markers and
 // captions, and 600 links between them drawn by the link painter.
-// Target: a repaint in at most 16 ms. Headless, painted offscreen as the
+// Target: a repaint in at most 16 ms. Then one box as wide as a diagram
+// file may hold, drawn alone. Headless, painted offscreen as the
 // canvas paints on screen:
 //   build/bin/bench_activity_paint [boxes...]
 
@@ -104,5 +105,19 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // A box as wide as a diagram file may make one, seen through the window:
+    // its gradient is not drawn line by line.
+    CActivityBox wide(nullptr);
+    wide.setNotationKind(CActivityBox::kSubProcess);
+    wide.setRect(-500000, 20, 500000, 56);
+    DiagramPicture window(1000, 800, RGB(255, 255, 255));
+    const double wideBox = bestOf(3, [&] {
+        BenchTimer timer;
+        DiagramDC dc(window);
+        wide.drawObject(dc, 1.0, 0);
+        dc.flush();
+        return timer.seconds();
+    });
+    std::printf("one box 1,000,000 pixels wide: %.1f ms\n", wideBox * 1000);
     return 0;
 }

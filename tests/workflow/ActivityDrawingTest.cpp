@@ -94,6 +94,27 @@ TEST(GradientTest, CachedTileHasThePixelsOfTheLines) {
     }
 }
 
+TEST(GradientTest, ABoxWiderThanAnyDiagramShowsHasTheColoursOfItsLines) {
+    // Its lines are not drawn one by one; what is seen of it looks the same.
+    const COLORREF start = RGB(240, 65, 35), end = RGB(255, 200, 175);
+    for (const CRect rect : {CRect(10, 10, 4210, 70), CRect(-4080, 10, 130, 4200)}) {
+        DiagramPicture lines(140, 80, kPaper), stretched(140, 80, kPaper);
+        {
+            DiagramDC dc(lines);
+            CGradient::drawLines(dc, rect, start, end, 0, 0.4);
+        }
+        {
+            DiagramDC dc(stretched);
+            CGradient().drawGradient(dc, rect, start, end, 0, 0.4);
+        }
+        EXPECT_EQ(inkBox(stretched, kPaper), inkBox(lines, kPaper)) << rect.Width();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 140; ++x)
+                ASSERT_LT(distance(stretched.pixel(x, y), lines.pixel(x, y)), 6)
+                    << x << "," << y << " of " << rect.Width();
+    }
+}
+
 TEST(GradientTest, NarrowRectanglesAndThePowerArgument) {
     const COLORREF start = RGB(0, 0, 0), end = RGB(200, 100, 50);
     struct Case {
