@@ -6,6 +6,8 @@
 #include "NodePictures.h"
 #include "NotationColors.h"
 #include "PictureProbe.h"
+#include "TempDir.h"
+#include "TempDir.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>
@@ -345,9 +347,11 @@ TEST(ActivityDrawingTest, SheetOfEveryNotation) {
             y += 75;
         }
     }
-    const std::filesystem::path folder = "/work/briefs/shots/activity";
-    if (std::filesystem::is_directory(folder))
-        EXPECT_TRUE(sheet.savePng((folder / "notations.png").string()));
+    // Where the tests' pictures go when asked, else into the test's own folder.
+    const TempDir temp;
+    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
+    EXPECT_TRUE(sheet.savePng(folder + "activity-notations.png"));
     EXPECT_GT(countColor(sheet, kPaper), 1000 * 700 / 3);
 }
 
