@@ -7,6 +7,7 @@
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "DiagramCanvas.h"
 #include "DiagramHostFrame.h"
+#include "DialogLook.h"
 #include "EditingService.h"
 #include "GuiWorkflowDialogs.h"
 #include "ItemDialogsProject.h"
@@ -15,7 +16,6 @@
 #include "SheetEditing.h"
 
 #include <chrono>
-#include <functional>
 #include <gtk/gtk.h>
 #include <wx/treectrl.h>
 
@@ -51,7 +51,14 @@ protected:
         m_box = box.get();
         m_frame->container().add(std::move(box));
         m_frame->canvas().redraw();
-        handlePending();
+        // Placed by the window manager and painted: the pointer finds the box
+        // where it is shown. A click of an earlier test is no part of the first
+        // double click.
+        ASSERT_TRUE(waitUntil([this] {
+            const wxImage shown = windowPicture(m_frame->canvas());
+            return shown.IsOk() && shown.GetRed(145, 98) != shown.GetRed(20, 20);
+        }));
+        m_lastDoubleClick = std::chrono::steady_clock::now();
     }
     void TearDown() override {
         m_frame->Destroy();
@@ -83,20 +90,6 @@ protected:
         return dynamic_cast<CSelectOrCreateProcessItemDlgMgt*>(topModalDialogUp());
     }
     static ItemPropertySheet* sheet() { return dynamic_cast<ItemPropertySheet*>(topModalDialogUp()); }
-    static wxTreeItemId nodeNamed(wxTreeCtrl* tree, const wxString& name) {
-        std::function<wxTreeItemId(const wxTreeItemId&)> search = [&](const wxTreeItemId& parent) {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId node = tree->GetFirstChild(parent, cookie); node.IsOk();
-                 node = tree->GetNextChild(parent, cookie)) {
-                if (tree->GetItemText(node) == name)
-                    return node;
-                if (const wxTreeItemId found = search(node); found.IsOk())
-                    return found;
-            }
-            return wxTreeItemId();
-        };
-        return search(tree->GetRootItem());
-    }
 
     CountingGraphicalProperties m_dialogs;
     SheetEditing m_editing;
@@ -121,9 +114,9 @@ TEST_F(ActivityBoxDoubleClickTest, TheDoubleClickModeChoosesTheDialog) {
     choose
         .step(
             "the chooser", [] { return chooser() != nullptr; },
-            [] {
+            [this] {
                 wxTreeCtrl* tree = chooser()->getTree();
-                const wxTreeItemId design = nodeNamed(tree, "Design");
+                const wxTreeItemId design = nodeOf(tree, itemNamed("Design")->getUid());
                 ASSERT_TRUE(design.IsOk());
                 tree->EnsureVisible(design);
                 handlePending();
