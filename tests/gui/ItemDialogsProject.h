@@ -23,10 +23,12 @@
 #include "TolvaneDialog.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
+#include <wx/treectrl.h>
 
 // The main window as the project sees it: counts the tree rebuilds.
 class CountingMainWindow : public MainWindow {
@@ -60,6 +62,21 @@ protected:
     }
     void setOption(const char* key, const char* value) const {
         WritePrivateProfileStringA("STD_OPTION", key, value, (m_dir / "proj/site.tvx").c_str());
+    }
+    // The node of the item with this uid in a tree the item dialogs filled.
+    static wxTreeItemId nodeOf(wxTreeCtrl* tree, const CString& uid) {
+        std::function<wxTreeItemId(const wxTreeItemId&)> search = [&](const wxTreeItemId& parent) {
+            wxTreeItemIdValue cookie;
+            for (wxTreeItemId node = tree->GetFirstChild(parent, cookie); node.IsOk();
+                 node = tree->GetNextChild(parent, cookie)) {
+                if (static_cast<ItemNodeData*>(tree->GetItemData(node))->getItem()->getUid() == uid)
+                    return node;
+                if (const wxTreeItemId found = search(node); found.IsOk())
+                    return found;
+            }
+            return wxTreeItemId();
+        };
+        return search(tree->GetRootItem());
     }
     ProcessItem* item(const char* uid) const {
         return static_cast<ProcessItem*>(m_project->findItemByUid(uid));

@@ -21,21 +21,6 @@ protected:
         dialog->OnInitDialog();
         return dialog;
     }
-    // The node of the item with this uid.
-    static wxTreeItemId nodeOf(wxTreeCtrl* tree, const CString& uid) {
-        std::function<wxTreeItemId(const wxTreeItemId&)> search = [&](const wxTreeItemId& parent) {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId node = tree->GetFirstChild(parent, cookie); node.IsOk();
-                 node = tree->GetNextChild(parent, cookie)) {
-                if (static_cast<ItemNodeData*>(tree->GetItemData(node))->getItem()->getUid() == uid)
-                    return node;
-                if (const wxTreeItemId found = search(node); found.IsOk())
-                    return found;
-            }
-            return wxTreeItemId();
-        };
-        return search(tree->GetRootItem());
-    }
 };
 
 TEST_F(ItemPickersTest, ThePickerShowsTheWholeTreeWithTheProjectsIcons) {

@@ -24,20 +24,6 @@ namespace {
 
 class SelectOrCreateItemTest : public ItemDialogsProject {
 protected:
-    static wxTreeItemId nodeOf(wxTreeCtrl* tree, const CString& uid) {
-        std::function<wxTreeItemId(const wxTreeItemId&)> search = [&](const wxTreeItemId& parent) {
-            wxTreeItemIdValue cookie;
-            for (wxTreeItemId node = tree->GetFirstChild(parent, cookie); node.IsOk();
-                 node = tree->GetNextChild(parent, cookie)) {
-                if (static_cast<ItemNodeData*>(tree->GetItemData(node))->getItem()->getUid() == uid)
-                    return node;
-                if (const wxTreeItemId found = search(node); found.IsOk())
-                    return found;
-            }
-            return wxTreeItemId();
-        };
-        return search(tree->GetRootItem());
-    }
     // Clicks the node's text on the display.
     static void clickNode(wxTreeCtrl* tree, const wxTreeItemId& node) {
         tree->EnsureVisible(node);

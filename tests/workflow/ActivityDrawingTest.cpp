@@ -6,6 +6,8 @@
 #include "NodePictures.h"
 #include "NotationColors.h"
 #include "PictureProbe.h"
+#include "TempDir.h"
+#include "TempDir.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,27 @@ TEST(GradientTest, CachedTileHasThePixelsOfTheLines) {
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 320; ++x)
                 ASSERT_EQ(lines.pixel(x, y), tiled.pixel(x, y)) << x << "," << y << " of " << rect.Width();
+    }
+}
+
+TEST(GradientTest, ABoxWiderThanAnyDiagramShowsHasTheColoursOfItsLines) {
+    // Its lines are not drawn one by one; what is seen of it looks the same.
+    const COLORREF start = RGB(240, 65, 35), end = RGB(255, 200, 175);
+    for (const CRect rect : {CRect(10, 10, 4210, 70), CRect(-4080, 10, 130, 4200)}) {
+        DiagramPicture lines(140, 80, kPaper), stretched(140, 80, kPaper);
+        {
+            DiagramDC dc(lines);
+            CGradient::drawLines(dc, rect, start, end, 0, 0.4);
+        }
+        {
+            DiagramDC dc(stretched);
+            CGradient().drawGradient(dc, rect, start, end, 0, 0.4);
+        }
+        EXPECT_EQ(inkBox(stretched, kPaper), inkBox(lines, kPaper)) << rect.Width();
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 140; ++x)
+                ASSERT_LT(distance(stretched.pixel(x, y), lines.pixel(x, y)), 6)
+                    << x << "," << y << " of " << rect.Width();
     }
 }
 
@@ -324,9 +347,11 @@ TEST(ActivityDrawingTest, SheetOfEveryNotation) {
             y += 75;
         }
     }
-    const std::filesystem::path folder = "/work/briefs/shots/activity";
-    if (std::filesystem::is_directory(folder))
-        EXPECT_TRUE(sheet.savePng((folder / "notations.png").string()));
+    // Where the tests' pictures go when asked, else into the test's own folder.
+    const TempDir temp;
+    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
+    EXPECT_TRUE(sheet.savePng(folder + "activity-notations.png"));
     EXPECT_GT(countColor(sheet, kPaper), 1000 * 700 / 3);
 }
 

@@ -16,7 +16,10 @@ namespace {
 // full, the tiles are dropped and made again as they are drawn.
 constexpr size_t kMaxTiles = 1024;
 // Larger tiles are not kept: they would hold more memory than they save.
-constexpr long kMaxTilePixels = 1024L * 1024L;
+constexpr int kMaxTileSide = 1024;
+constexpr long kMaxTilePixels = static_cast<long>(kMaxTileSide) * kMaxTileSide;
+// Beyond this side the lines are not drawn one by one either.
+constexpr int kMaxLineSide = 4096;
 
 using TileKey = std::tuple<int, int, COLORREF, COLORREF, int, double>;
 
@@ -127,9 +130,25 @@ void CGradient::drawGradient(DiagramDC& dc, CRect rect, COLORREF start, COLORREF
                              double power) {
     if (rect.right - rect.left - 1 < 0)
         return;
-    if (const DiagramPicture* picture =
-            tile(rect.right - rect.left, rect.bottom - rect.top, start, end, powerFlag, power))
+    const int width = rect.right - rect.left, height = rect.bottom - rect.top;
+    if (const DiagramPicture* picture = tile(width, height, start, end, powerFlag, power)) {
         dc.DrawPicture(rect.left, rect.top, *picture);
-    else
+        return;
+    }
+    if (width <= kMaxLineSide && height <= kMaxLineSide) {
         drawLines(dc, rect, start, end, powerFlag, power);
+        return;
+    }
+    // A box no diagram shows whole (a file may hold one a million pixels
+    // wide): its lines would take seconds at every repaint. The tile of the
+    // largest size kept, stretched over the inside of the margins, gives the
+    // same colours there, and only what is seen is painted. The lines ink
+    // from one pixel in on the left and top to two in on the right and one
+    // on the bottom.
+    const int w = std::min(width, kMaxTileSide), h = std::min(height, kMaxTileSide);
+    if (w <= 2 || h <= 1)
+        return;
+    if (const DiagramPicture* picture = tile(w, h, start, end, powerFlag, power))
+        dc.DrawPicture(CRect(rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom), *picture,
+                       CRect(1, 1, w - 1, h));
 }
