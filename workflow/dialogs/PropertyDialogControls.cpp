@@ -10,6 +10,7 @@
 #include "WxText.h"
 
 #include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/dcclient.h>
 #include <wx/fontenum.h>
 #include <wx/image.h>
@@ -17,6 +18,8 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
+
+#include <algorithm>
 
 namespace propertycontrols {
 
@@ -105,6 +108,13 @@ bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString
     return false;
 }
 
+void showStoredText(wxWindow* dialog, int id, const CString& text) {
+    CString shown = text;
+    shown.Replace("\r\n", "\n");
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id)))
+        edit->ChangeValue(toWx(shown));
+}
+
 void setWrappedToolTip(wxWindow* control, UINT stringId) {
     const CString text = loadString(stringId);
     if (text.IsEmpty()) {
@@ -117,6 +127,46 @@ void setWrappedToolTip(wxWindow* control, UINT stringId) {
         dialogtext::wrapToWidth(text, control->FromDIP(kToolTipWidth),
                                 [&](const CString& line) { return dc.GetTextExtent(toWx(line)).GetWidth(); });
     control->SetToolTip(toWx(wrapped));
+}
+
+namespace {
+
+constexpr const char* kNoneRadioName = "none";
+
+} // namespace
+
+wxRadioButton* newNoneRadio(wxWindow* parent) {
+    auto* none = new wxRadioButton(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+                                   kNoneRadioName);
+    none->Hide();
+    return none;
+}
+
+void checkRadio(wxWindow* dialog, const std::vector<int>& group, int id) {
+    if (std::find(group.begin(), group.end(), id) != group.end()) {
+        if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(id)))
+            radio->SetValue(true);
+        return;
+    }
+    if (group.empty())
+        return;
+    // The hidden radio of the group comes right after its last radio.
+    auto* last = dynamic_cast<wxRadioButton*>(dialog->FindWindow(group.back()));
+    for (wxRadioButton* radio = last ? last->GetNextInGroup() : nullptr; radio; radio = radio->GetNextInGroup())
+        if (radio->GetName() == kNoneRadioName) {
+            radio->SetValue(true);
+            return;
+        }
+    for (int member : group)
+        if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(member)))
+            radio->SetValue(false);
+}
+
+int checkedRadio(const wxWindow* dialog, const std::vector<int>& group) {
+    for (int id : group)
+        if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(id)); radio && radio->GetValue())
+            return id;
+    return 0;
 }
 
 wxBitmap toBitmap(const DiagramPicture& picture) {

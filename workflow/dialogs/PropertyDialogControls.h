@@ -14,6 +14,7 @@
 class CDiagramEntity;
 class DiagramPicture;
 class wxComboBox;
+class wxRadioButton;
 class wxStaticBitmap;
 class wxWindow;
 
@@ -44,10 +45,23 @@ wxComboBox* newSizeList(wxWindow* parent, int id);
 // by its label) and the edit gets the focus: false, the text untouched.
 bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString& text);
 
+// Shows a stored text in the edit (by id), its CR LF as the toolkit's line breaks.
+void showStoredText(wxWindow* dialog, int id, const CString& text);
+
 // The string-table text as the control's tooltip, broken into lines of at
 // most 400 pixels in the tooltip's font; no text, no tooltip.
 void setWrappedToolTip(wxWindow* control, UINT stringId);
 constexpr int kToolTipWidth = 400;
+
+// Radio groups in which none may be checked. The toolkit keeps one radio of
+// a group checked, so a group made of the ids ends with a hidden radio that
+// stands for "none"; make it right after the group's last radio.
+wxRadioButton* newNoneRadio(wxWindow* parent);
+// Checks the radio of the id in the group, or the group's hidden radio
+// (none) for an id not in it.
+void checkRadio(wxWindow* dialog, const std::vector<int>& group, int id);
+// The id of the checked radio of the group, 0 when none is.
+int checkedRadio(const wxWindow* dialog, const std::vector<int>& group);
 
 // A picture of the diagram painter as a bitmap of the toolkit.
 wxBitmap toBitmap(const DiagramPicture& picture);
