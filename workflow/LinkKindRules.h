@@ -23,9 +23,9 @@ int radioOfKind(int kind);
 int kindOfRadio(int radio);
 
 struct Settled {
-    int kind;                         // the kind, corrected when not allowed
-    int rule;                         // 1-8, 0 when no rule applied
-    std::vector<int> disabledRadios;  // the kind radios to disable
+    int kind;                        // the kind, corrected when not allowed
+    int rule;                        // 1-8, 0 when no rule applied
+    std::vector<int> disabledRadios; // the kind radios to disable
 };
 
 // The types are the "from" and "to" entities' keywords (empty when the

@@ -49,6 +49,8 @@ DiagramPicture renderLinkSample(int kind, int routingMode, int width, int height
     CFlowchartEntity to;
     // Two small ends in the corners, not drawn: only the link is.
     const int end = 6;
+    for (CFlowchartEntity* entity : {&from, &to})
+        entity->setMinimumSize(CSize(1, 1));
     from.setRect(0, 0, end, end);
     to.setRect(width - end, height - end, width, height);
     CFlowchartLink link;

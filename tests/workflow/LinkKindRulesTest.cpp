@@ -54,7 +54,8 @@ const KindCase kKindCases[] = {
 TEST(LinkKindRulesTest, FirstRuleThatAppliesSettlesTheKindAndTheRadios) {
     for (const auto& c : kKindCases) {
         const Settled settled = settleKind(c.source, c.target, c.kind);
-        const std::string what = std::string(c.source) + " -> " + c.target + " kind " + std::to_string(c.kind);
+        const std::string what =
+            std::string(c.source) + " -> " + c.target + " kind " + std::to_string(c.kind);
         EXPECT_EQ(settled.kind, c.settledKind) << what;
         EXPECT_EQ(settled.rule, c.rule) << what;
         std::set<int> enabled(std::begin(kKindRadios), std::end(kKindRadios));

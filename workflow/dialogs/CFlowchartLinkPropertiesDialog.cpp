@@ -22,7 +22,8 @@
 
 using namespace propertycontrols;
 
-const std::vector<int> CFlowchartLinkPropertiesDialog::kRoutingRadios = {1045, 1046, 1162, 1158, 1159, 1160, 1161};
+const std::vector<int> CFlowchartLinkPropertiesDialog::kRoutingRadios = {1045, 1046, 1162, 1158,
+                                                                         1159, 1160, 1161};
 
 namespace {
 
@@ -50,16 +51,15 @@ std::vector<int> kindRadios() {
 
 } // namespace
 
-CFlowchartLinkPropertiesDialog::CFlowchartLinkPropertiesDialog(const LinkProperties& properties, wxWindow* parent)
+CFlowchartLinkPropertiesDialog::CFlowchartLinkPropertiesDialog(const LinkProperties& properties,
+                                                               wxWindow* parent)
     : TolvaneDialog(parent, "Link properties"), m_properties(properties), m_color(properties.color) {
     m_properties.flip = 0;
     auto* content = new wxBoxSizer(wxVERTICAL);
 
     auto* labels = newForm();
-    addFormRow(labels, wxID_ANY, "Link label (first language)",
-               newEdit(IDC_LABEL, wxTE_MULTILINE, 40));
-    addFormRow(labels, wxID_ANY, "Link label (second language)",
-               newEdit(IDC_LABEL_L2, wxTE_MULTILINE, 40));
+    addFormRow(labels, wxID_ANY, "Link label (first language)", newEdit(IDC_LABEL, wxTE_MULTILINE, 40));
+    addFormRow(labels, wxID_ANY, "Link label (second language)", newEdit(IDC_LABEL_L2, wxTE_MULTILINE, 40));
     for (int id : {IDC_LABEL, IDC_LABEL_L2}) {
         wxWindow* edit = FindWindow(id);
         edit->SetMinSize(wxSize(edit->GetMinSize().x, edit->GetCharHeight() * 3 + 8));
@@ -71,12 +71,13 @@ CFlowchartLinkPropertiesDialog::CFlowchartLinkPropertiesDialog(const LinkPropert
     auto* kinds = new wxFlexGridSizer(4, wxSize(6, 4));
     std::vector<wxRadioButton*> kindButtons(11);
     for (int kind = 0; kind <= 10; ++kind)
-        kindButtons[kind] = new wxRadioButton(this, linkkinds::kKindRadios[kind], kKindTexts[kind], wxDefaultPosition,
-                                              wxDefaultSize, kind == 0 ? wxRB_GROUP : 0);
+        kindButtons[kind] = new wxRadioButton(this, linkkinds::kKindRadios[kind], kKindTexts[kind],
+                                              wxDefaultPosition, wxDefaultSize, kind == 0 ? wxRB_GROUP : 0);
     newNoneRadio(this);
     for (int kind : kKindOrder) {
-        kinds->Add(new wxStaticBitmap(this, wxID_ANY, toBitmap(renderLinkSample(kind, 0, FromDIP(56), FromDIP(22)))),
-                   0, wxALIGN_CENTER_VERTICAL);
+        kinds->Add(
+            new wxStaticBitmap(this, wxID_ANY, toBitmap(renderLinkSample(kind, 0, FromDIP(56), FromDIP(22)))),
+            0, wxALIGN_CENTER_VERTICAL);
         kinds->Add(kindButtons[kind], 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 8);
     }
 
@@ -84,11 +85,12 @@ CFlowchartLinkPropertiesDialog::CFlowchartLinkPropertiesDialog(const LinkPropert
     auto* routes = new wxFlexGridSizer(2, wxSize(6, 4));
     for (int mode = 0; mode <= 6; ++mode) {
         const int id = kRoutingRadios[mode];
-        auto* radio = new wxRadioButton(this, id, toWx(loadString(61520 + mode)), wxDefaultPosition, wxDefaultSize,
-                                        mode == 0 ? wxRB_GROUP : 0);
+        auto* radio = new wxRadioButton(this, id, toWx(loadString(61520 + mode)), wxDefaultPosition,
+                                        wxDefaultSize, mode == 0 ? wxRB_GROUP : 0);
         radio->Bind(wxEVT_RADIOBUTTON, [this, id](wxCommandEvent&) { OnRouting(id); });
-        routes->Add(new wxStaticBitmap(this, wxID_ANY, toBitmap(renderLinkSample(0, mode, FromDIP(44), FromDIP(26)))),
-                    0, wxALIGN_CENTER_VERTICAL);
+        routes->Add(
+            new wxStaticBitmap(this, wxID_ANY, toBitmap(renderLinkSample(0, mode, FromDIP(44), FromDIP(26)))),
+            0, wxALIGN_CENTER_VERTICAL);
         routes->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
     }
     newNoneRadio(this);
@@ -108,14 +110,7 @@ CFlowchartLinkPropertiesDialog::CFlowchartLinkPropertiesDialog(const LinkPropert
     leftRight->Append(wxArrayString(2, std::array<wxString, 2>{"Left", "Right"}.data()));
     addFormRow(place, wxID_ANY, "Left / right position", leftRight);
 
-    auto* font = new wxFlexGridSizer(2, wxSize(6, 6));
-    font->Add(newFontList(this, IDC_FONT), 0, wxEXPAND);
-    font->Add(newSizeList(this, IDC_SIZE));
-    auto* colorRow = new wxBoxSizer(wxHORIZONTAL);
-    colorRow->Add(new CFODropColorButton(this, IDC_COLOR), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    colorRow->Add(new wxStaticText(this, wxID_ANY, "Select Color"), 0, wxALIGN_CENTER_VERTICAL);
-    font->Add(colorRow);
-    font->Add(new wxCheckBox(this, IDC_BOLD, "Bold"), 0, wxALIGN_CENTER_VERTICAL);
+    wxSizer* font = newFontControls(this);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(newGroup(wxID_ANY, "Link behavior", behaviour), 0, wxEXPAND);
@@ -154,8 +149,8 @@ bool CFlowchartLinkPropertiesDialog::OnInitDialog() {
     const int leftRight = m_properties.labelHorizontalPosition;
     setText(IDC_LEFT_RIGHT, leftRight == 0 ? "Left" : leftRight == 1 ? "Right" : "");
 
-    fillFontList(static_cast<wxComboBox*>(FindWindow(IDC_FONT)), m_properties.fontName);
-    fillSizeList(static_cast<wxComboBox*>(FindWindow(IDC_SIZE)), m_properties.fontSize);
+    showFontName(static_cast<wxComboBox*>(FindWindow(IDC_FONT)), m_properties.fontName);
+    showFontSize(static_cast<wxComboBox*>(FindWindow(IDC_SIZE)), m_properties.fontSize);
     if (m_properties.unconfirmed)
         enable(wxID_CANCEL, false);
     return true;
@@ -171,7 +166,8 @@ void CFlowchartLinkPropertiesDialog::fillSegments(int count, const CString& chos
 }
 
 void CFlowchartLinkPropertiesDialog::OnRouting(int radioId) {
-    const auto mode = std::find(kRoutingRadios.begin(), kRoutingRadios.end(), radioId) - kRoutingRadios.begin();
+    const auto mode =
+        std::find(kRoutingRadios.begin(), kRoutingRadios.end(), radioId) - kRoutingRadios.begin();
     const CString chosen = getText(IDC_SEGMENT);
     fillSegments(linkkinds::segmentCount(static_cast<int>(mode)), chosen);
     if (getText(IDC_SEGMENT).IsEmpty())

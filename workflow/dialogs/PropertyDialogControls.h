@@ -15,6 +15,7 @@ class CDiagramEntity;
 class DiagramPicture;
 class wxComboBox;
 class wxRadioButton;
+class wxSizer;
 class wxStaticBitmap;
 class wxWindow;
 
@@ -23,20 +24,25 @@ namespace propertycontrols {
 // The font faces of the desktop that a record can carry, sorted; asked of
 // the desktop once per run.
 const std::vector<CString>& fontFaces();
-// The face list: every face, the stored name's entry selected; a name that
-// is no face of the desktop is shown as it is, so that OK keeps it (Linux
-// may lack a face that the diagram names, such as "Arial").
-void fillFontList(wxComboBox* list, const CString& fontName);
-// The size list: "8" to "72" in their order, and the stored size shown
-// likewise (kept when it is no entry).
-void fillSizeList(wxComboBox* list, int fontSize);
+// Shows the stored name in a face list: its entry selected; a name that is
+// no face of the desktop is shown as it is, so that OK keeps it (Linux may
+// lack a face that the diagram names, such as "Arial").
+void showFontName(wxComboBox* list, const CString& fontName);
+// Shows the stored size in a size list likewise (kept when it is no entry).
+void showFontSize(wxComboBox* list, int fontSize);
 // The size in a size list: its leading digits, 0 without any.
 int fontSizeOf(const wxComboBox* list);
+// The controls of a "Font" group, as every dialog of the notation has
+// them: face list 1034, size list 1035, colour button 1037 "Select Color"
+// and check box 1062 "Bold".
+wxSizer* newFontControls(wxWindow* parent);
+
 // The face typed or chosen in a face list; one that a record cannot carry
 // (see dialogtext::isListableFontFace) is told and the list gets the focus:
 // false, the name untouched.
 bool readFontName(wxWindow* dialog, int id, CString& fontName);
-// Drop-down lists of the notation's dialogs.
+// Drop-down lists of the notation's dialogs: every face, and the sizes
+// "8" to "72" in their order.
 wxComboBox* newFontList(wxWindow* parent, int id);
 wxComboBox* newSizeList(wxWindow* parent, int id);
 
