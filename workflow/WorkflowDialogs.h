@@ -36,14 +36,23 @@ public:
     // CSelectProcessItemDlgMgt over the project with the filter (2: roles,
     // 7: work products, 0: any item), no parent: the item chosen on OK (a
     // shortcut's target), null after Cancel.
-    virtual Item* selectProcessItem(Project* project, int filter) = 0;
+    virtual Item* selectProcessItem(Project* project, int filter) {
+        (void)project;
+        (void)filter;
+        return nullptr;
+    }
     // The graphical property dialogs of the work product node
     // (CWPNameAndGraphicalProperty), the role node
     // (CRoleNameAndGraphicalProperty) and the swimlane (SwimlaneDlg), no
-    // parent; IDOK when the values were stored into the node.
-    virtual int editWorkProductProperties(CWPBox& box, EditorWindow* window) = 0;
-    virtual int editRoleProperties(CRoleBox& box, EditorWindow* window) = 0;
-    virtual int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) = 0;
+    // parent; IDOK when the values were stored into the node. Without a
+    // dialog the answer is IDCANCEL and the node is left as it was.
+    virtual int editWorkProductProperties(CWPBox& box, EditorWindow* window) {
+        return noDialog(&box, window);
+    }
+    virtual int editRoleProperties(CRoleBox& box, EditorWindow* window) { return noDialog(&box, window); }
+    virtual int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) {
+        return noDialog(&lane, window);
+    }
     // Invalidates the editor window, erasing it.
     virtual void redraw(EditorWindow* window) = 0;
     // The editor's double-click mode: 1 a double click opens a bound node's
@@ -53,4 +62,7 @@ public:
     // Installs the service used from now on (null: none); the caller keeps it.
     static void install(WorkflowDialogs* service);
     static WorkflowDialogs* current();
+
+protected:
+    static int noDialog(const void*, EditorWindow*) { return IDCANCEL; }
 };

@@ -1,8 +1,11 @@
 #include "DiagramDialogsService.h"
 
 #include "CDiagramPropertyDlg.h"
+#include "CFlowchartLinkPropertiesDialog.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
+
+#include <wx/window.h>
 
 int DiagramDialogsService::editLineProperties(CDiagramLine&, EditorWindow*) {
     return IDCANCEL;
@@ -14,6 +17,14 @@ int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm&, EditorWin
 
 int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition&, EditorWindow*) {
     return IDCANCEL;
+}
+
+int DiagramDialogsService::editLinkProperties(LinkProperties& properties, EditorWindow* window) {
+    CFlowchartLinkPropertiesDialog dialog(properties, dynamic_cast<wxWindow*>(window));
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    properties = dialog.m_properties;
+    return IDOK;
 }
 
 std::unique_ptr<DiagramPropertyDialog> DiagramDialogsService::createPropertyDialog(UINT templateId) {

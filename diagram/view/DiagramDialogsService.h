@@ -2,8 +2,9 @@
 
 // The DiagramDialogs service of the GUI: popup menus tracked by the editor
 // window they belong to, modeless property dialogs made from the classes
-// registered under their templates (CDiagramPropertyDlg). The modal property
-// dialogs of the shapes answer Cancel until their dialogs come.
+// registered under their templates (CDiagramPropertyDlg), the link dialog.
+// The modal property dialogs of the shapes answer Cancel until their
+// dialogs come.
 
 #include "DiagramDialogs.h"
 
@@ -12,6 +13,8 @@ public:
     int editLineProperties(CDiagramLine& line, EditorWindow* window) override;
     int editBoxProperties(CFlowchartGeometricForm& shape, EditorWindow* window) override;
     int editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) override;
+    // "Link properties" over the editor's window.
+    int editLinkProperties(LinkProperties& properties, EditorWindow* window) override;
     std::unique_ptr<DiagramPropertyDialog> createPropertyDialog(UINT templateId) override;
     UINT trackPopupMenu(const DiagramMenu& menu, int x, int y, EditorWindow* window) override;
 };

@@ -4,6 +4,7 @@
 // the item chooser for an unbound box and its item's sheet for a bound one.
 
 #include "CActivityBox.h"
+#include "CNameAndGraphicalProperty.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "DiagramCanvas.h"
 #include "DiagramHostFrame.h"
@@ -23,8 +24,7 @@ using namespace realevents;
 
 namespace {
 
-// The program's service; only the graphical properties dialog, not built
-// yet, is counted instead of answering Cancel at once.
+// The program's service, counting the graphical properties dialogs.
 class CountingGraphicalProperties : public GuiWorkflowDialogs {
 public:
     int editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) override {
@@ -44,6 +44,8 @@ protected:
         m_frame->Show();
         ASSERT_TRUE(waitUntil([this] { return m_frame->canvas().IsShownOnScreen(); }));
         m_frame->Raise();
+        // The window manager places and activates the frame before the pointer comes.
+        ASSERT_TRUE(waitUntil([this] { return m_frame->IsActive(); }));
         Item* process = itemNamed("Process");
         auto box = std::make_unique<CActivityBox>(m_project.get(), process);
         box->setTitle("Activity name");
@@ -83,8 +85,10 @@ protected:
         waitUntil([&] { return std::chrono::steady_clock::now() - m_lastDoubleClick > wait; });
         m_lastDoubleClick = std::chrono::steady_clock::now();
         const CRect rect = m_box->getRect();
-        doubleClick(m_frame->canvas().ClientToScreen(
-            wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2)));
+        const wxPoint middle((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+        moveTo(m_frame->canvas().ClientToScreen(middle));
+        handlePending();
+        doubleClick(m_frame->canvas().ClientToScreen(middle));
     }
     static CSelectOrCreateProcessItemDlgMgt* chooser() {
         return dynamic_cast<CSelectOrCreateProcessItemDlgMgt*>(topModalDialogUp());
@@ -99,14 +103,41 @@ protected:
 };
 
 TEST_F(ActivityBoxDoubleClickTest, TheDoubleClickModeChoosesTheDialog) {
-    // Mode 1, the editor's at start: the graphical properties, even unbound.
+    // Mode 1, the editor's at start: the graphical properties, even unbound;
+    // "Task" clicked there, then OK, makes the box a task.
+    const auto properties = [] { return dynamic_cast<CNameAndGraphicalProperty*>(topModalDialogUp()); };
     EventScript graphical;
-    graphical.step(
-        "the graphical properties asked for", [this] { return m_dialogs.graphicalProperties == 1; }, [] {});
+    graphical
+        .step(
+            "the graphical properties", [&] { return properties() != nullptr; },
+            [&] {
+                EXPECT_EQ(properties()->getText(CNameAndGraphicalProperty::IDC_NAME),
+                          CString("Activity name"));
+                EXPECT_FALSE(properties()->FindWindow(1169)->IsEnabled());
+                click(centreOf(*properties()->FindWindow(CNameAndGraphicalProperty::IDC_TASK)));
+            })
+        .step(
+            "Task chosen",
+            [&] { return properties() && properties()->isChecked(CNameAndGraphicalProperty::IDC_TASK); },
+            [&] {
+                EXPECT_TRUE(properties()->FindWindow(1169)->IsEnabled());
+                EXPECT_FALSE(properties()->FindWindow(CNameAndGraphicalProperty::IDC_AD_HOC)->IsEnabled());
+                click(centreOf(*properties()->FindWindow(1169)));
+            })
+        .step(
+            "Send task chosen", [&] { return properties() && properties()->isChecked(1169); },
+            [&] { click(centreOf(*properties()->FindWindow(wxID_OK))); })
+        .step(
+            "the dialog closed", [] { return topModalDialog() == nullptr; }, [] {});
     graphical.start();
     doubleClickBox();
-    ASSERT_TRUE(graphical.waitForEnd()) << graphical.failure();
+    ASSERT_TRUE(graphical.waitForEnd())
+        << graphical.failure() << ", graphical properties asked " << m_dialogs.graphicalProperties
+        << " times, shown: " << (topModalDialog() != nullptr);
+    EXPECT_EQ(m_dialogs.graphicalProperties, 1);
     EXPECT_EQ(m_box->getBoundItem(), nullptr);
+    EXPECT_EQ(m_box->getNotationKind(), CActivityBox::kTask);
+    EXPECT_EQ(m_box->getTaskType(), 1);
 
     // Mode 0: the unbound box opens the chooser; Design chosen binds it.
     m_frame->editor().setDoubleClickMode(0);

@@ -5,6 +5,7 @@
 #include "DiagramPicture.h"
 #include "NodePictures.h"
 #include "NotationColors.h"
+#include "NotationSample.h"
 #include "PictureProbe.h"
 #include "TempDir.h"
 #include "TempDir.h"
@@ -353,6 +354,59 @@ TEST(ActivityDrawingTest, SheetOfEveryNotation) {
     const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
     EXPECT_TRUE(sheet.savePng(folder + "activity-notations.png"));
     EXPECT_GT(countColor(sheet, kPaper), 1000 * 700 / 3);
+}
+
+} // namespace
+
+namespace {
+
+// The pictures beside the dialogs' choices: the node's own drawing, which
+// tells the task types apart, and leaves the node where it was.
+TEST(NotationSampleTest, DrawsTheNodeWithItsOwnPainterInsideAMargin) {
+    CActivityBox box;
+    box.setRect(300, 200, 390, 236);
+    box.setTitle("");
+    box.setNotationKind(CActivityBox::kTask);
+    box.setStyle(10);
+    std::vector<DiagramPicture> samples;
+    for (int type = 0; type <= CActivityBox::kLastTaskType; ++type) {
+        box.setTaskType(type);
+        samples.push_back(renderNotationSample(box, 48, 30));
+        EXPECT_TRUE(hasInk(samples.back(), CRect(1, 1, 47, 29))) << type;
+        EXPECT_FALSE(hasInk(samples.back(), CRect(0, 0, 48, 1))) << type;
+    }
+    for (int type = 1; type <= CActivityBox::kLastTaskType; ++type) {
+        int differences = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 48; ++x)
+                differences += samples[type].pixel(x, y) != samples[0].pixel(x, y);
+        EXPECT_GT(differences, 4) << "task type " << type << " looks like the abstract task";
+    }
+    EXPECT_EQ(box.getRect(), CRect(300, 200, 390, 236));
+}
+
+} // namespace
+
+namespace {
+
+// The pictures of the link dialog: each kind and routing drawn by the link
+// painter, from the top left to the bottom right.
+TEST(NotationSampleTest, DrawsLinksOfEachKindAndRouting) {
+    std::vector<DiagramPicture> kinds;
+    for (int kind = 0; kind <= 10; ++kind) {
+        kinds.push_back(renderLinkSample(kind, 0, 56, 22));
+        EXPECT_TRUE(hasInk(kinds.back(), CRect(0, 0, 56, 22))) << "kind " << kind;
+    }
+    int differences = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 56; ++x)
+            differences += kinds[1].pixel(x, y) != kinds[0].pixel(x, y);
+    EXPECT_GT(differences, 4) << "a message flow looks like a sequence flow";
+    for (int mode = 0; mode <= 6; ++mode) {
+        const DiagramPicture route = renderLinkSample(0, mode, 44, 26);
+        // One segment crosses the middle; the routed ones bend away from it.
+        EXPECT_TRUE(hasInk(route, CRect(0, 0, 44, 26))) << "mode " << mode;
+    }
 }
 
 } // namespace

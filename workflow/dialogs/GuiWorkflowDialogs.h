@@ -1,10 +1,11 @@
 #pragma once
 
 // The workflow dialogs service of the GUI, installed by the application:
-// the create-or-select dialog for the activity boxes, the redraw and the
-// double-click mode of the editor's canvas, and "Select Process Item" for the
-// work product, role and swimlane nodes. The graphical properties dialogs of
-// the nodes are not built yet: they answer as Cancel.
+// the create-or-select dialog and the graphical properties dialog of the
+// activity boxes, the redraw and the double-click mode of the editor's
+// canvas, and "Select Process Item" for the work product, role and swimlane
+// nodes. The graphical properties dialogs of those nodes are not built yet:
+// they answer as Cancel.
 
 #include "WorkflowDialogs.h"
 
