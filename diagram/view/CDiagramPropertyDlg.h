@@ -31,12 +31,19 @@ public:
     // Fills the controls from the entity; each derived dialog has its own.
     virtual void setValues() {}
     UINT getTemplateId() const { return m_templateId; }
+    // Hides the dialog and gives the editor window the focus: how "Apply"
+    // and Escape leave it.
+    void hideToEditor();
 
     // The dialog class of a template: made with the editor window as parent.
     using Factory = std::function<CDiagramPropertyDlg*(wxWindow* parent)>;
     static void registerTemplate(UINT templateId, Factory factory);
     // A handle for the entity; null when no class is registered for the template.
     static std::unique_ptr<DiagramPropertyDialog> createHandle(UINT templateId);
+
+protected:
+    // The content above the dialog's one button, "Apply" (the OK id).
+    void finishApplyLayout(wxSizer* content);
 
 private:
     UINT m_templateId;

@@ -1,18 +1,48 @@
 #include "DiagramDialogsService.h"
 
+#include "CBoxPropertyDlgMgt.h"
 #include "CDiagramPropertyDlg.h"
+#include "CLinePropertyDlgMgt.h"
+#include "CPropertyDialog.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
 
-int DiagramDialogsService::editLineProperties(CDiagramLine&, EditorWindow*) {
-    return IDCANCEL;
+namespace {
+
+// A modal dialog built with the entity and no parent; the window is
+// redrawn whole after OK.
+template <class Dialog, class Entity> int runModal(Entity& entity, EditorWindow* window) {
+    Dialog dialog(&entity, nullptr);
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    if (window)
+        window->redraw();
+    return IDOK;
 }
 
-int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm&, EditorWindow*) {
-    return IDCANCEL;
+} // namespace
+
+DiagramDialogsService::DiagramDialogsService() {
+    static const bool registered = [] {
+        CDiagramPropertyDlg::registerTemplate(
+            kPropertyDialogTemplate,
+            [](wxWindow* parent) -> CDiagramPropertyDlg* { return new CPropertyDialog(parent); });
+        return true;
+    }();
+    (void)registered;
 }
 
-int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition&, EditorWindow*) {
+int DiagramDialogsService::editLineProperties(CDiagramLine& line, EditorWindow* window) {
+    return runModal<CLinePropertyDlgMgt>(line, window);
+}
+
+int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm& shape, EditorWindow* window) {
+    return runModal<CBoxPropertyDlgMgt>(shape, window);
+}
+
+int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) {
+    (void)condition;
+    (void)window;
     return IDCANCEL;
 }
 
