@@ -5,6 +5,7 @@
 #include "DiagramPicture.h"
 #include "NodePictures.h"
 #include "NotationColors.h"
+#include "NotationSample.h"
 #include "PictureProbe.h"
 #include "WorkflowProject.h"
 
@@ -328,6 +329,35 @@ TEST(ActivityDrawingTest, SheetOfEveryNotation) {
     if (std::filesystem::is_directory(folder))
         EXPECT_TRUE(sheet.savePng((folder / "notations.png").string()));
     EXPECT_GT(countColor(sheet, kPaper), 1000 * 700 / 3);
+}
+
+} // namespace
+
+namespace {
+
+// The pictures beside the dialogs' choices: the node's own drawing, which
+// tells the task types apart, and leaves the node where it was.
+TEST(NotationSampleTest, DrawsTheNodeWithItsOwnPainterInsideAMargin) {
+    CActivityBox box;
+    box.setRect(300, 200, 390, 236);
+    box.setTitle("");
+    box.setNotationKind(CActivityBox::kTask);
+    box.setStyle(10);
+    std::vector<DiagramPicture> samples;
+    for (int type = 0; type <= CActivityBox::kLastTaskType; ++type) {
+        box.setTaskType(type);
+        samples.push_back(renderNotationSample(box, 48, 30));
+        EXPECT_TRUE(hasInk(samples.back(), CRect(1, 1, 47, 29))) << type;
+        EXPECT_FALSE(hasInk(samples.back(), CRect(0, 0, 48, 1))) << type;
+    }
+    for (int type = 1; type <= CActivityBox::kLastTaskType; ++type) {
+        int differences = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 48; ++x)
+                differences += samples[type].pixel(x, y) != samples[0].pixel(x, y);
+        EXPECT_GT(differences, 4) << "task type " << type << " looks like the abstract task";
+    }
+    EXPECT_EQ(box.getRect(), CRect(300, 200, 390, 236));
 }
 
 } // namespace

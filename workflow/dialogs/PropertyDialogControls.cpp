@@ -1,0 +1,140 @@
+#include "PropertyDialogControls.h"
+
+#include "CDiagramEntity.h"
+#include "DiagramPicture.h"
+#include "DialogText.h"
+#include "Encoding.h"
+#include "NotationSample.h"
+#include "StringTable.h"
+#include "UserInterface.h"
+#include "WxText.h"
+
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/fontenum.h>
+#include <wx/image.h>
+#include <wx/settings.h>
+#include <wx/statbmp.h>
+#include <wx/textctrl.h>
+#include <wx/tooltip.h>
+
+namespace propertycontrols {
+
+const std::vector<CString>& fontFaces() {
+    static const std::vector<CString> faces = [] {
+        std::vector<std::string> names;
+        for (const wxString& face : wxFontEnumerator::GetFacenames())
+            names.push_back(face.utf8_string());
+        return dialogtext::listableFontFaces(names);
+    }();
+    return faces;
+}
+
+namespace {
+
+void fill(wxComboBox* list, const std::vector<CString>& entries, const CString& stored) {
+    wxArrayString texts;
+    texts.reserve(entries.size());
+    for (const CString& entry : entries)
+        texts.push_back(toWx(entry));
+    list->Set(texts);
+    const int index = dialogtext::findStoredEntry(entries, stored);
+    if (index >= 0)
+        list->SetSelection(index);
+    else
+        list->SetValue(toWx(stored));
+}
+
+} // namespace
+
+void fillFontList(wxComboBox* list, const CString& fontName) {
+    fill(list, fontFaces(), fontName);
+}
+
+void fillSizeList(wxComboBox* list, int fontSize) {
+    CString size;
+    size.Format("%d", fontSize);
+    fill(list, dialogtext::fontSizeEntries(), size);
+}
+
+int fontSizeOf(const wxComboBox* list) {
+    return dialogtext::leadingNumber(fromWx(list->GetValue()));
+}
+
+bool readFontName(wxWindow* dialog, int id, CString& fontName) {
+    auto* list = dynamic_cast<wxComboBox*>(dialog->FindWindow(id));
+    const std::string typed = list ? list->GetValue().utf8_string() : std::string();
+    // An empty name is the desktop's default face, as the painter takes it.
+    if (typed.empty() || dialogtext::isListableFontFace(typed)) {
+        fontName = CString(encoding::utf8ToCp1252(typed));
+        return true;
+    }
+    CString message;
+    message.Format(loadString(33581), fromWx(wxString::FromUTF8(typed)).GetString());
+    ui::AfxMessageBox(message, MB_ICONEXCLAMATION);
+    if (list)
+        list->SetFocus();
+    return false;
+}
+
+wxComboBox* newFontList(wxWindow* parent, int id) {
+    return new wxComboBox(parent, id, "", wxDefaultPosition, wxSize(parent->FromDIP(190), -1), 0, nullptr,
+                          wxCB_DROPDOWN);
+}
+
+wxComboBox* newSizeList(wxWindow* parent, int id) {
+    return new wxComboBox(parent, id, "", wxDefaultPosition, wxSize(parent->FromDIP(80), -1), 0, nullptr,
+                          wxCB_DROPDOWN);
+}
+
+bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString& text) {
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id));
+    const wxString typed = edit ? edit->GetValue() : wxString();
+    const std::string utf8 = typed.utf8_string();
+    if (dialogtext::toStoredText(utf8, text))
+        return true;
+    // The character is named by its code: Windows-1252 cannot show it.
+    const wxString character = wxString::FromUTF8(dialogtext::firstCharacterOutsideWindows1252(utf8));
+    CString code;
+    code.Format("U+%04X", character.empty() ? 0u : static_cast<unsigned>(character[0].GetValue()));
+    CString message;
+    message.Format(loadString(33580), fieldLabel.GetString(), code.GetString());
+    ui::AfxMessageBox(message, MB_ICONEXCLAMATION);
+    if (edit)
+        edit->SetFocus();
+    return false;
+}
+
+void setWrappedToolTip(wxWindow* control, UINT stringId) {
+    const CString text = loadString(stringId);
+    if (text.IsEmpty()) {
+        control->UnsetToolTip();
+        return;
+    }
+    wxClientDC dc(control);
+    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    const CString wrapped =
+        dialogtext::wrapToWidth(text, control->FromDIP(kToolTipWidth),
+                                [&](const CString& line) { return dc.GetTextExtent(toWx(line)).GetWidth(); });
+    control->SetToolTip(toWx(wrapped));
+}
+
+wxBitmap toBitmap(const DiagramPicture& picture) {
+    if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
+        return wxBitmap();
+    wxImage image(picture.width(), picture.height());
+    image.InitAlpha();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const COLORREF color = picture.pixel(x, y);
+            image.SetRGB(x, y, color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+            image.SetAlpha(x, y, static_cast<unsigned char>(picture.alpha(x, y)));
+        }
+    return wxBitmap(image);
+}
+
+wxStaticBitmap* newNotationPicture(wxWindow* parent, int id, CDiagramEntity& node, int width, int height) {
+    return new wxStaticBitmap(parent, id, toBitmap(renderNotationSample(node, width, height)));
+}
+
+} // namespace propertycontrols

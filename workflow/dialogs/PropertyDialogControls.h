@@ -1,0 +1,57 @@
+#pragma once
+
+// What the notation's property dialogs share on the toolkit's side: the
+// font and size lists, texts read from edits as the program stores them,
+// tooltips from the string table broken at 400 pixels, and the pictures of
+// the nodes beside their choices. The rules themselves are in DialogText.
+
+#include "CString.h"
+#include "WinTypes.h"
+
+#include <vector>
+#include <wx/bitmap.h>
+
+class CDiagramEntity;
+class DiagramPicture;
+class wxComboBox;
+class wxStaticBitmap;
+class wxWindow;
+
+namespace propertycontrols {
+
+// The font faces of the desktop that a record can carry, sorted; asked of
+// the desktop once per run.
+const std::vector<CString>& fontFaces();
+// The face list: every face, the stored name's entry selected; a name that
+// is no face of the desktop is shown as it is, so that OK keeps it (Linux
+// may lack a face that the diagram names, such as "Arial").
+void fillFontList(wxComboBox* list, const CString& fontName);
+// The size list: "8" to "72" in their order, and the stored size shown
+// likewise (kept when it is no entry).
+void fillSizeList(wxComboBox* list, int fontSize);
+// The size in a size list: its leading digits, 0 without any.
+int fontSizeOf(const wxComboBox* list);
+// The face typed or chosen in a face list; one that a record cannot carry
+// (see dialogtext::isListableFontFace) is told and the list gets the focus:
+// false, the name untouched.
+bool readFontName(wxWindow* dialog, int id, CString& fontName);
+// Drop-down lists of the notation's dialogs.
+wxComboBox* newFontList(wxWindow* parent, int id);
+wxComboBox* newSizeList(wxWindow* parent, int id);
+
+// The text of the edit (by id) as the program stores it: Windows-1252, line
+// breaks CR LF. A character the code page lacks is told (naming the field
+// by its label) and the edit gets the focus: false, the text untouched.
+bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString& text);
+
+// The string-table text as the control's tooltip, broken into lines of at
+// most 400 pixels in the tooltip's font; no text, no tooltip.
+void setWrappedToolTip(wxWindow* control, UINT stringId);
+constexpr int kToolTipWidth = 400;
+
+// A picture of the diagram painter as a bitmap of the toolkit.
+wxBitmap toBitmap(const DiagramPicture& picture);
+// The node drawn by its own painter at the size, as a picture control.
+wxStaticBitmap* newNotationPicture(wxWindow* parent, int id, CDiagramEntity& node, int width, int height);
+
+} // namespace propertycontrols
