@@ -2,6 +2,8 @@
 
 #include "CBoxPropertyDlgMgt.h"
 #include "CDiagramPropertyDlg.h"
+#include "CGatewayGraphicalProperty.h"
+#include "CLabelPropertyDialog.h"
 #include "CLinePropertyDlgMgt.h"
 #include "CPropertyDialog.h"
 #include "DiagramPropertyDialog.h"
@@ -27,6 +29,9 @@ DiagramDialogsService::DiagramDialogsService() {
         CDiagramPropertyDlg::registerTemplate(
             kPropertyDialogTemplate,
             [](wxWindow* parent) -> CDiagramPropertyDlg* { return new CPropertyDialog(parent); });
+        CDiagramPropertyDlg::registerTemplate(
+            kLabelPropertyDialogTemplate,
+            [](wxWindow* parent) -> CDiagramPropertyDlg* { return new CLabelPropertyDialog(parent); });
         return true;
     }();
     (void)registered;

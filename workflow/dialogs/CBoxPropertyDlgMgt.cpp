@@ -19,9 +19,6 @@ CBoxPropertyDlgMgt::CBoxPropertyDlgMgt(CFlowchartGeometricForm* entity, wxWindow
     addFormRow(form, wxID_ANY, "Border color", new CFODropColorButton(this, IDC_BORDER_COLOR));
     addFormRow(form, wxID_ANY, "Border style", new CFODropLineTypeButton(this, IDC_BORDER_STYLE));
     addFormRow(form, wxID_ANY, "Border width", m_widthField.create(*this, IDC_EDIT_WIDTH, IDC_SPIN));
-    FindWindow(IDC_FILL_COLOR)->SetToolTip("Select Fill Color");
-    FindWindow(IDC_BORDER_COLOR)->SetToolTip("Select Border Color");
-    FindWindow(IDC_BORDER_STYLE)->SetToolTip("Select Border Style");
     finishLayout(form);
 
     exchangeDropColorButton(IDC_FILL_COLOR, &m_fillValue);

@@ -6,28 +6,13 @@
 #include "CXNamedColors.h"
 #include "DiagramDC.h"
 #include "DiagramPicture.h"
+#include "PropertyDialogControls.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 
 namespace {
-
-// What the entity draws on white, as a picture for a control.
-wxBitmap entityPicture(CDiagramEntity& entity, CSize size) {
-    DiagramPicture picture(size.cx, size.cy, RGB(255, 255, 255));
-    {
-        DiagramDC dc(picture);
-        entity.draw(dc, entity.getRect(), 0);
-    }
-    wxImage image(size.cx, size.cy);
-    for (int y = 0; y < size.cy; ++y)
-        for (int x = 0; x < size.cx; ++x) {
-            const COLORREF pixel = picture.pixel(x, y);
-            image.SetRGB(x, y, GetRValue(pixel), GetGValue(pixel), GetBValue(pixel));
-        }
-    return wxBitmap(image);
-}
 
 // A short black line with the end drawn by the line entity itself, at its
 // start or at its end.
@@ -38,7 +23,12 @@ wxBitmap lineEndPicture(bool atStart, int kind) {
         line.setStartArrow(kind);
     else
         line.setEndArrow(kind);
-    return entityPicture(line, CSize(48, 15));
+    DiagramPicture picture(48, 15, RGB(255, 255, 255));
+    {
+        DiagramDC dc(picture);
+        line.draw(dc, line.getRect(), 0);
+    }
+    return propertycontrols::toBitmap(picture);
 }
 
 } // namespace
@@ -53,8 +43,6 @@ CLinePropertyDlgMgt::CLinePropertyDlgMgt(CDiagramLine* entity, wxWindow* parent)
     addFormRow(form, wxID_ANY, "Color", new CFODropColorButton(this, IDC_COLOR));
     addFormRow(form, wxID_ANY, "Style", new CFODropLineTypeButton(this, IDC_STYLE));
     addFormRow(form, wxID_ANY, "Width", m_widthField.create(*this, IDC_EDIT_WIDTH, IDC_SPIN));
-    FindWindow(IDC_COLOR)->SetToolTip("Select Fill Color");
-    FindWindow(IDC_STYLE)->SetToolTip("Select Border Style");
 
     // Each end: its three radios, each beside a picture of the end it gives.
     auto endGroup = [this](RadioGroup& group, const CString& caption, bool atStart) {

@@ -45,8 +45,8 @@ public:
 private:
     CDiagramLine* m_entity;
     PenWidthField m_widthField;
-    RadioGroup m_start{{IDC_START_PLAIN, 0}, {IDC_START_FILLED, 1}, {IDC_START_OPEN, 2}};
-    RadioGroup m_end{{IDC_END_PLAIN, 0}, {IDC_END_FILLED, 1}, {IDC_END_OPEN, 2}};
+    RadioGroup m_start{{{IDC_START_PLAIN, 0}, {IDC_START_FILLED, 1}, {IDC_START_OPEN, 2}}};
+    RadioGroup m_end{{{IDC_END_PLAIN, 0}, {IDC_END_FILLED, 1}, {IDC_END_OPEN, 2}}};
     DWORD m_colorValue = 0;
     DWORD m_styleValue = 0;
 };

@@ -1,5 +1,6 @@
 #include "PenWidthField.h"
 
+#include "ControlValues.h"
 #include "TolvaneDialog.h"
 #include "UserInterface.h"
 #include "WxText.h"
@@ -9,33 +10,9 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
-
-namespace {
-
-// A whole number with blanks around it; false for anything else.
-bool parseWhole(const CString& text, int& value) {
-    CString trimmed = text;
-    trimmed.Trim();
-    if (trimmed.IsEmpty())
-        return false;
-    const char* begin = trimmed;
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(begin, &end, 10);
-    if (*end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-} // namespace
 
 wxSizer* PenWidthField::create(TolvaneDialog& dialog, int editId, int spinId) {
     m_edit = new wxTextCtrl(&dialog, editId, "", wxDefaultPosition, wxDefaultSize, wxTE_RIGHT);
-    m_edit->SetMinSize(wxSize(m_edit->GetTextExtent("00000").GetWidth() + 16, -1));
     m_spin =
         new wxSpinButton(&dialog, spinId, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL | wxSP_ARROW_KEYS);
     m_spin->SetRange(kLowest, kHighest);
@@ -74,7 +51,7 @@ void PenWidthField::setValue(int width) {
 
 void PenWidthField::step(int delta) {
     int value = 0;
-    if (!parseWhole(fromWx(m_edit->GetValue()), value))
+    if (!controls::parseWhole(fromWx(m_edit->GetValue()), value))
         value = m_spin->GetValue();
     value = std::clamp(value + delta, m_spin->GetMin(), m_spin->GetMax());
     setValue(value);
@@ -90,14 +67,14 @@ void PenWidthField::OnSpin(wxSpinEvent& event, int delta) {
 // The control follows the edit, so that it knows when it stands at an end.
 void PenWidthField::syncSpin() {
     int value = 0;
-    if (parseWhole(fromWx(m_edit->GetValue()), value))
+    if (controls::parseWhole(fromWx(m_edit->GetValue()), value))
         m_spin->SetValue(std::clamp(value, m_spin->GetMin(), m_spin->GetMax()));
 }
 
 bool PenWidthField::read(int& width) const {
     int value = 0;
     CString problem;
-    if (!parseWhole(fromWx(m_edit->GetValue()), value))
+    if (!controls::parseWhole(fromWx(m_edit->GetValue()), value))
         problem = "Please enter an integer.";
     else if (value < kLowest || value > kHighest)
         problem.Format("Please enter an integer between %d and %d.", kLowest, kHighest);

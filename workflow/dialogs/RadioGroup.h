@@ -5,7 +5,7 @@
 // ends with a hidden radio that is on when the number is none of theirs:
 // then the group shows no choice and reading it says so.
 
-#include <initializer_list>
+#include <utility>
 #include <vector>
 
 class wxRadioButton;
@@ -18,7 +18,7 @@ public:
         int value;
     };
 
-    explicit RadioGroup(std::initializer_list<Radio> radios) : m_radios(radios) {}
+    explicit RadioGroup(std::vector<Radio> radios) : m_radios(std::move(radios)) {}
 
     // Made right after the group's last radio, with the same parent.
     void addNoneRadio(wxWindow* parent);
