@@ -1,5 +1,7 @@
 #include "CDiagramPropertyDlg.h"
 
+#include "CDiagramEntity.h"
+#include "CDiagramEntityContainer.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
 
@@ -68,6 +70,12 @@ CDiagramPropertyDlg::CDiagramPropertyDlg(UINT templateId, wxWindow* parent, cons
 void CDiagramPropertyDlg::redrawParent() {
     if (m_redrawWindow)
         m_redrawWindow->redraw();
+}
+
+void CDiagramPropertyDlg::entityChanged() {
+    if (m_entity && m_entity->getParent())
+        m_entity->getParent()->setModified(TRUE);
+    redrawParent();
 }
 
 void CDiagramPropertyDlg::hideToEditor() {

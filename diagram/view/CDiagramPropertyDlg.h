@@ -42,6 +42,9 @@ public:
     static std::unique_ptr<DiagramPropertyDialog> createHandle(UINT templateId);
 
 protected:
+    // After the values went into the entity: its diagram is marked modified,
+    // so that closing the editor asks to save them, and the editor is redrawn.
+    void entityChanged();
     // The content above the dialog's one button, "Apply" (the OK id).
     void finishApplyLayout(wxSizer* content);
 

@@ -1,7 +1,11 @@
 #include "DiagramDialogsService.h"
 
 #include "CBoxPropertyDlgMgt.h"
+#include "CDiagramEntityContainer.h"
+#include "CDiagramLine.h"
 #include "CDiagramPropertyDlg.h"
+#include "CFlowchartEntityCondition.h"
+#include "CFlowchartGeometricForm.h"
 #include "CGatewayGraphicalProperty.h"
 #include "CLabelPropertyDialog.h"
 #include "CLinePropertyDlgMgt.h"
@@ -11,12 +15,16 @@
 
 namespace {
 
-// A modal dialog built with the entity and no parent; the window is
-// redrawn whole after OK.
+// A modal dialog built with the entity over the editor's window (so that
+// it never opens behind it); after OK the diagram is marked modified, so
+// that closing the editor asks to save the values, and the window is
+// redrawn whole.
 template <class Dialog, class Entity> int runModal(Entity& entity, EditorWindow* window) {
-    Dialog dialog(&entity, nullptr);
+    Dialog dialog(&entity, dynamic_cast<wxWindow*>(window));
     if (dialog.DoModal() != IDOK)
         return IDCANCEL;
+    if (CDiagramEntityContainer* diagram = entity.getParent())
+        diagram->setModified(TRUE);
     if (window)
         window->redraw();
     return IDOK;
@@ -46,9 +54,7 @@ int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm& shape, Edi
 }
 
 int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) {
-    (void)condition;
-    (void)window;
-    return IDCANCEL;
+    return runModal<CGatewayGraphicalProperty>(condition, window);
 }
 
 std::unique_ptr<DiagramPropertyDialog> DiagramDialogsService::createPropertyDialog(UINT templateId) {

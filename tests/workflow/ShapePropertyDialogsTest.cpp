@@ -11,14 +11,17 @@
 #include "CFODropLineTypeButton.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartEntityCondition.h"
+#include "CFlowchartEntityContainer.h"
 #include "CFlowchartLabel.h"
 #include "CGatewayGraphicalProperty.h"
 #include "CLabelPropertyDialog.h"
 #include "CLinePropertyDlgMgt.h"
 #include "CPropertyDialog.h"
 #include "DiagramCanvas.h"
+#include "DiagramDialogsService.h"
 #include "DiagramHostFrame.h"
 #include "DialogLook.h"
+#include "ModalScript.h"
 #include "RealEvents.h"
 #include "RecordingEditorWindow.h"
 #include "RecordingUserInterface.h"
@@ -442,6 +445,82 @@ TEST_F(ShapePropertyDialogsTest, TheGenericDialogChangesOnlyTheTitleEdited) {
     EXPECT_TRUE(dialog.IsShown());
     EXPECT_EQ(entity.getTitle(), CString("Region"));
     EXPECT_EQ(messages().size(), 1u);
+}
+
+// The editor's service runs each modal dialog on its entity: after OK the
+// diagram is marked modified (closing the editor then asks to save) and the
+// window redrawn; after Cancel neither.
+TEST_F(ShapePropertyDialogsTest, TheServiceRunsTheModalDialogsAndMarksTheDiagramModified) {
+    DiagramDialogsService service;
+    for (int answer : {wxID_OK, wxID_CANCEL}) {
+        SCOPED_TRACE(answer == wxID_OK ? "OK" : "Cancel");
+        CFlowchartEntityContainer diagram;
+        diagram.add(knownBox());
+        diagram.add(knownLine(0, 0));
+        diagram.add(knownCondition(0, 3));
+        auto* box = dynamic_cast<CFlowchartEntityBox*>(diagram.getAt(0));
+        auto* line = dynamic_cast<CDiagramLine*>(diagram.getAt(1));
+        auto* node = dynamic_cast<CFlowchartEntityCondition*>(diagram.getAt(2));
+        diagram.setModified(FALSE);
+        RecordingEditorWindow editor;
+        // The user types a width of 8, chooses the parallel gateway, then
+        // ends each dialog with the button.
+        auto end = [answer](TolvaneDialog& dialog) {
+            if (answer == wxID_OK)
+                dialog.OnOK();
+            else
+                dialog.OnCancel();
+            return answerOf(dialog);
+        };
+        ModalScript script;
+        script
+            .then<CBoxPropertyDlgMgt>([&](CBoxPropertyDlgMgt& dialog) {
+                type(dialog, 1005, "8");
+                return end(dialog);
+            })
+            .then<CLinePropertyDlgMgt>([&](CLinePropertyDlgMgt& dialog) {
+                type(dialog, 1005, "8");
+                return end(dialog);
+            })
+            .then<CGatewayGraphicalProperty>([&](CGatewayGraphicalProperty& dialog) {
+                dialog.setChecked(1160, true);
+                return end(dialog);
+            });
+        const int expected = answer == wxID_OK ? IDOK : IDCANCEL;
+        EXPECT_EQ(service.editBoxProperties(*box, &editor), expected);
+        EXPECT_EQ(service.editLineProperties(*line, &editor), expected);
+        EXPECT_EQ(service.editGatewayProperties(*node, &editor), expected);
+        EXPECT_EQ(script.opened, (std::vector<std::string>{"Box Property", "Line Property",
+                                                           "Decision node / Gateway graphical properties"}));
+        EXPECT_EQ(box->getLineWidth(), answer == wxID_OK ? 8 : 3);
+        EXPECT_EQ(line->getPenWidth(), answer == wxID_OK ? 8 : 4);
+        EXPECT_EQ(node->getGatewayKind(), answer == wxID_OK ? 4 : 0);
+        EXPECT_EQ(diagram.isModified(), answer == wxID_OK);
+        EXPECT_EQ(editor.redraws, answer == wxID_OK ? 3 : 0);
+    }
+}
+
+// "Apply" of the modeless dialogs marks the diagram modified; Escape does not.
+TEST_F(ShapePropertyDialogsTest, ApplyMarksTheDiagramModified) {
+    CFlowchartEntityContainer diagram;
+    diagram.add(std::make_unique<CFlowchartLabel>());
+    diagram.add(std::make_unique<CFlowchartEntity>());
+    diagram.setModified(FALSE);
+    CLabelPropertyDialog label(nullptr);
+    label.setEntity(diagram.getAt(0));
+    label.OnInitDialog();
+    label.setValues();
+    CPropertyDialog generic(nullptr);
+    generic.setEntity(diagram.getAt(1));
+    generic.setValues();
+    for (CDiagramPropertyDlg* dialog :
+         {static_cast<CDiagramPropertyDlg*>(&label), static_cast<CDiagramPropertyDlg*>(&generic)}) {
+        dialog->OnCancel();
+        EXPECT_FALSE(diagram.isModified());
+        dialog->OnOK();
+        EXPECT_TRUE(diagram.isModified());
+        diagram.setModified(FALSE);
+    }
 }
 
 TEST_F(ShapePropertyDialogsTest, Looks) {

@@ -112,7 +112,7 @@ void CLabelPropertyDialog::OnOK() {
         if (m_alignments.getChecked(this, alignment))
             m_label->setAlignment(alignment);
     }
-    redrawParent();
+    entityChanged();
     hideToEditor();
 }
 

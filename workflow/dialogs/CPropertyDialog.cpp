@@ -35,7 +35,7 @@ void CPropertyDialog::OnOK() {
         entity->setTitle(m_text);
         entity->setTitleL2(m_textL2);
     }
-    redrawParent();
+    entityChanged();
     hideToEditor();
 }
 
