@@ -13,3 +13,9 @@ class CDiagramEntity;
 // but for a margin of one pixel; the node's own rectangle is left as it is.
 DiagramPicture renderNotationSample(CDiagramEntity& node, int width, int height,
                                     COLORREF background = RGB(255, 255, 255));
+
+// A link of the kind and routing mode (0-6) drawn by the link painter from
+// the top left to the bottom right of a picture of the size, with its bend
+// points where the routing puts them: the pictures of the link dialog.
+DiagramPicture renderLinkSample(int kind, int routingMode, int width, int height,
+                                COLORREF background = RGB(255, 255, 255));

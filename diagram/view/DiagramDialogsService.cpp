@@ -6,6 +6,7 @@
 #include "CDiagramPropertyDlg.h"
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartGeometricForm.h"
+#include "CFlowchartLinkPropertiesDialog.h"
 #include "CGatewayGraphicalProperty.h"
 #include "CLabelPropertyDialog.h"
 #include "CLinePropertyDlgMgt.h"
@@ -55,6 +56,14 @@ int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm& shape, Edi
 
 int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) {
     return runModal<CGatewayGraphicalProperty>(condition, window);
+}
+
+int DiagramDialogsService::editLinkProperties(LinkProperties& properties, EditorWindow* window) {
+    CFlowchartLinkPropertiesDialog dialog(properties, dynamic_cast<wxWindow*>(window));
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    properties = dialog.m_properties;
+    return IDOK;
 }
 
 std::unique_ptr<DiagramPropertyDialog> DiagramDialogsService::createPropertyDialog(UINT templateId) {

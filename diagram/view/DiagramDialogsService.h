@@ -2,7 +2,7 @@
 
 // The DiagramDialogs service of the GUI: popup menus tracked by the editor
 // window they belong to, the modal property dialogs of the line, the box
-// and circle shapes and the decision node, and the modeless property
+// and circle shapes, the decision node and the link, and the modeless property
 // dialogs made from the classes registered under their templates
 // (CDiagramPropertyDlg): the label's and the generic one are registered by
 // the first service made.
@@ -16,6 +16,8 @@ public:
     int editLineProperties(CDiagramLine& line, EditorWindow* window) override;
     int editBoxProperties(CFlowchartGeometricForm& shape, EditorWindow* window) override;
     int editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) override;
+    // "Link properties" over the editor's window.
+    int editLinkProperties(LinkProperties& properties, EditorWindow* window) override;
     std::unique_ptr<DiagramPropertyDialog> createPropertyDialog(UINT templateId) override;
     UINT trackPopupMenu(const DiagramMenu& menu, int x, int y, EditorWindow* window) override;
 };

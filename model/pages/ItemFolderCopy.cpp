@@ -20,3 +20,20 @@ ItemFolderCopy askBeforeCopyInto(const CString& chosenPath, const CString& targe
         return ask(33483) ? ItemFolderCopy::UseAsIs : ItemFolderCopy::Declined;
     return ask(33484) ? ItemFolderCopy::Copy : ItemFolderCopy::Declined;
 }
+
+FolderCopyResult copyAfterAsking(const CString& chosenPath, const CString& target, const CString& fileName) {
+    switch (askBeforeCopyInto(chosenPath, target, fileName)) {
+    case ItemFolderCopy::Declined:
+        return FolderCopyResult::Declined;
+    case ItemFolderCopy::UseAsIs:
+        return FolderCopyResult::TakenAsIs;
+    case ItemFolderCopy::Copy:
+        break;
+    }
+    if (!target.IsEmpty() && CopyFileA(chosenPath, target, FALSE))
+        return FolderCopyResult::Copied;
+    CString message;
+    message.Format(loadString(32976), fileName.GetString());
+    ui::AfxMessageBox(message);
+    return FolderCopyResult::Failed;
+}

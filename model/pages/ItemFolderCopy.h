@@ -19,3 +19,18 @@ enum class ItemFolderCopy {
 // 33483 when the chosen file is target itself, 33484 when target is
 // another file, and nothing when target does not exist.
 ItemFolderCopy askBeforeCopyInto(const CString& chosenPath, const CString& target, const CString& fileName);
+
+// What copyAfterAsking did with the chosen file.
+enum class FolderCopyResult {
+    Copied,
+    // The folder's own file was chosen and taken as it is.
+    TakenAsIs,
+    Declined,
+    // The copy was tried and failed; the user was told.
+    Failed,
+};
+
+// Copies the chosen file onto target as askBeforeCopyInto lets it, the
+// target replaced whole; a copy that fails, or has no target, is told
+// (32976 with fileName).
+FolderCopyResult copyAfterAsking(const CString& chosenPath, const CString& target, const CString& fileName);

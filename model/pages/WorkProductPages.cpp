@@ -73,20 +73,7 @@ CString copyIntoItemFolder(Project* project, ProcessItem* item, const CString& c
         return CString();
     const CString shown = subfolder + fileName;
     const CString target = project ? project->getPathInSite(item->getFolder(1, 0) + shown) : CString();
-    switch (askBeforeCopyInto(chosenPath, target, fileName)) {
-    case ItemFolderCopy::Declined:
-        return CString();
-    case ItemFolderCopy::UseAsIs:
-        return shown;
-    case ItemFolderCopy::Copy:
-        break;
-    }
-    if (target.IsEmpty() || !CopyFileA(chosenPath, target, FALSE)) {
-        CString message;
-        message.Format(loadString(32976), fileName.GetString());
-        ui::AfxMessageBox(message);
-    }
-    return shown;
+    return copyAfterAsking(chosenPath, target, fileName) == FolderCopyResult::Declined ? CString() : shown;
 }
 
 CWorkProductPPage2::CWorkProductPPage2(Project* project, ProcessItem* item)

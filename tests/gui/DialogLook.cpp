@@ -103,6 +103,10 @@ void checkControlsWhole(wxWindow& window, const std::string& name) {
             const bool secondIsBox = dynamic_cast<wxStaticBox*>(controls[j]) != nullptr;
             if (firstIsBox != secondIsBox)
                 continue;
+            // A group nested in another lies wholly inside it.
+            if (firstIsBox && (controls[i]->GetRect().Contains(controls[j]->GetRect()) ||
+                               controls[j]->GetRect().Contains(controls[i]->GetRect())))
+                continue;
             EXPECT_FALSE(controls[i]->GetRect().Intersects(controls[j]->GetRect()))
                 << name << ": " << describe(controls[i]) << " overlaps " << describe(controls[j]);
         }

@@ -178,6 +178,13 @@ void rightClick(const wxPoint& point) {
     flush();
 }
 
+void doubleClick(const wxPoint& point) {
+    wxUIActionSimulator user;
+    user.MouseMove(point);
+    user.MouseDblClick();
+    flush();
+}
+
 void drag(const wxPoint& from, const wxPoint& to, const std::function<void()>& beforeRelease) {
     wxUIActionSimulator user;
     user.MouseMove(from);

@@ -39,6 +39,7 @@ bool windowManagerRuns();
 void moveTo(const wxPoint& point);
 void click(const wxPoint& point);
 void rightClick(const wxPoint& point);
+void doubleClick(const wxPoint& point);
 // Presses at one point, moves in steps to the other, releases there; what
 // is given runs just before the release (to take a picture of the drag).
 void drag(const wxPoint& from, const wxPoint& to, const std::function<void()>& beforeRelease = {});

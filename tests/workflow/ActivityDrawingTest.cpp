@@ -361,3 +361,27 @@ TEST(NotationSampleTest, DrawsTheNodeWithItsOwnPainterInsideAMargin) {
 }
 
 } // namespace
+
+namespace {
+
+// The pictures of the link dialog: each kind and routing drawn by the link
+// painter, from the top left to the bottom right.
+TEST(NotationSampleTest, DrawsLinksOfEachKindAndRouting) {
+    std::vector<DiagramPicture> kinds;
+    for (int kind = 0; kind <= 10; ++kind) {
+        kinds.push_back(renderLinkSample(kind, 0, 56, 22));
+        EXPECT_TRUE(hasInk(kinds.back(), CRect(0, 0, 56, 22))) << "kind " << kind;
+    }
+    int differences = 0;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 56; ++x)
+            differences += kinds[1].pixel(x, y) != kinds[0].pixel(x, y);
+    EXPECT_GT(differences, 4) << "a message flow looks like a sequence flow";
+    for (int mode = 0; mode <= 6; ++mode) {
+        const DiagramPicture route = renderLinkSample(0, mode, 44, 26);
+        // One segment crosses the middle; the routed ones bend away from it.
+        EXPECT_TRUE(hasInk(route, CRect(0, 0, 44, 26))) << "mode " << mode;
+    }
+}
+
+} // namespace

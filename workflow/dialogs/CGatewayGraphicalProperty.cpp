@@ -1,13 +1,11 @@
 #include "CGatewayGraphicalProperty.h"
 
-#include "CFODropColorButton.h"
 #include "CFlowchartEntityCondition.h"
 #include "CXNamedColors.h"
 #include "PropertyDialogControls.h"
 #include "StringTable.h"
 #include "WxText.h"
 
-#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -110,12 +108,8 @@ CGatewayGraphicalProperty::CGatewayGraphicalProperty(CFlowchartEntityCondition* 
     left->Add(newGroup(wxID_ANY, "UML notation (*)", umlRows), 0, wxEXPAND | wxTOP, 10);
     left->Add(newGroup(wxID_ANY, "BPMN notation (*)", bpmnRows), 1, wxEXPAND | wxTOP, 10);
 
-    wxFlexGridSizer* font = newForm();
-    addFormRow(font, wxID_ANY, "Font", propertycontrols::newFontList(this, IDC_FONT));
-    addFormRow(font, wxID_ANY, "Size", propertycontrols::newSizeList(this, IDC_FONT_SIZE));
-    addFormRow(font, wxID_ANY, "Color", new CFODropColorButton(this, IDC_COLOR));
-    font->AddSpacer(0);
-    font->Add(new wxCheckBox(this, IDC_BOLD, "Bold"));
+    // The face, size, colour and weight as every dialog of the notation has them.
+    wxSizer* font = propertycontrols::newFontControls(this);
 
     auto* schemes = new wxGridSizer(3, 6, 14);
     bool first = true;

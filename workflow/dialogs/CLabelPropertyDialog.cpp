@@ -86,11 +86,8 @@ void CLabelPropertyDialog::setValues() {
         return;
     m_text = m_label->getTitle();
     m_textL2 = m_label->getTitleL2();
-    // The edits break lines at LF alone.
-    for (auto [id, text] : {std::pair{IDC_TEXT, m_text}, std::pair{IDC_TEXT_L2, m_textL2}}) {
-        text.Replace("\r\n", "\n");
-        setText(id, text);
-    }
+    propertycontrols::showStoredText(this, IDC_TEXT, m_text);
+    propertycontrols::showStoredText(this, IDC_TEXT_L2, m_textL2);
 }
 
 void CLabelPropertyDialog::OnOK() {

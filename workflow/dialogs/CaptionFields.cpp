@@ -6,8 +6,8 @@
 #include <wx/combobox.h>
 
 void CaptionFields::fillLists(wxWindow* dialog, const CString& fontName, int fontSize) const {
-    propertycontrols::fillFontList(static_cast<wxComboBox*>(dialog->FindWindow(m_fontId)), fontName);
-    propertycontrols::fillSizeList(static_cast<wxComboBox*>(dialog->FindWindow(m_sizeId)), fontSize);
+    propertycontrols::showFontName(static_cast<wxComboBox*>(dialog->FindWindow(m_fontId)), fontName);
+    propertycontrols::showFontSize(static_cast<wxComboBox*>(dialog->FindWindow(m_sizeId)), fontSize);
     controls::fitListsToEntries(dialog, {m_fontId});
     controls::fitListsToEntries(dialog, {m_sizeId});
 }

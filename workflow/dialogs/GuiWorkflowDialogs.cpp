@@ -1,5 +1,6 @@
 #include "GuiWorkflowDialogs.h"
 
+#include "CNameAndGraphicalProperty.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "DiagramCanvas.h"
 
@@ -14,8 +15,9 @@ ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFil
     return choice;
 }
 
-int GuiWorkflowDialogs::editActivityGraphicalProperties(CActivityBox& /*box*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) {
+    CNameAndGraphicalProperty dialog(&box, window, nullptr);
+    return dialog.DoModal() == IDOK ? IDOK : IDCANCEL;
 }
 
 void GuiWorkflowDialogs::redraw(EditorWindow* window) {

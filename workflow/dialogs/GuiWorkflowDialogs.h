@@ -1,9 +1,9 @@
 #pragma once
 
 // The workflow dialogs service of the GUI, installed by the application:
-// the create-or-select dialog for the activity boxes, the redraw and the
-// double-click mode of the editor's canvas. The graphical properties dialog
-// of the activity box is not built yet: it answers as Cancel.
+// the create-or-select dialog and the graphical properties dialog of the
+// activity boxes, the redraw and the double-click mode of the editor's
+// canvas.
 
 #include "WorkflowDialogs.h"
 

@@ -1,6 +1,7 @@
 #include "PropertyDialogControls.h"
 
 #include "CDiagramEntity.h"
+#include "CFODropColorButton.h"
 #include "DiagramPicture.h"
 #include "DialogText.h"
 #include "Encoding.h"
@@ -9,14 +10,20 @@
 #include "UserInterface.h"
 #include "WxText.h"
 
+#include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/fontenum.h>
 #include <wx/image.h>
+#include <wx/radiobut.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tooltip.h>
+
+#include <algorithm>
 
 namespace propertycontrols {
 
@@ -32,12 +39,7 @@ const std::vector<CString>& fontFaces() {
 
 namespace {
 
-void fill(wxComboBox* list, const std::vector<CString>& entries, const CString& stored) {
-    wxArrayString texts;
-    texts.reserve(entries.size());
-    for (const CString& entry : entries)
-        texts.push_back(toWx(entry));
-    list->Set(texts);
+void show(wxComboBox* list, const std::vector<CString>& entries, const CString& stored) {
     const int index = dialogtext::findStoredEntry(entries, stored);
     if (index >= 0)
         list->SetSelection(index);
@@ -45,16 +47,24 @@ void fill(wxComboBox* list, const std::vector<CString>& entries, const CString& 
         list->SetValue(toWx(stored));
 }
 
-} // namespace
-
-void fillFontList(wxComboBox* list, const CString& fontName) {
-    fill(list, fontFaces(), fontName);
+wxComboBox* newList(wxWindow* parent, int id, const std::vector<CString>& entries) {
+    wxArrayString texts;
+    texts.reserve(entries.size());
+    for (const CString& entry : entries)
+        texts.push_back(toWx(entry));
+    return new wxComboBox(parent, id, "", wxDefaultPosition, wxDefaultSize, texts, wxCB_DROPDOWN);
 }
 
-void fillSizeList(wxComboBox* list, int fontSize) {
+} // namespace
+
+void showFontName(wxComboBox* list, const CString& fontName) {
+    show(list, fontFaces(), fontName);
+}
+
+void showFontSize(wxComboBox* list, int fontSize) {
     CString size;
     size.Format("%d", fontSize);
-    fill(list, dialogtext::fontSizeEntries(), size);
+    show(list, dialogtext::fontSizeEntries(), size);
 }
 
 int fontSizeOf(const wxComboBox* list) {
@@ -78,13 +88,23 @@ bool readFontName(wxWindow* dialog, int id, CString& fontName) {
 }
 
 wxComboBox* newFontList(wxWindow* parent, int id) {
-    return new wxComboBox(parent, id, "", wxDefaultPosition, wxSize(parent->FromDIP(190), -1), 0, nullptr,
-                          wxCB_DROPDOWN);
+    return newList(parent, id, fontFaces());
 }
 
 wxComboBox* newSizeList(wxWindow* parent, int id) {
-    return new wxComboBox(parent, id, "", wxDefaultPosition, wxSize(parent->FromDIP(80), -1), 0, nullptr,
-                          wxCB_DROPDOWN);
+    return newList(parent, id, dialogtext::fontSizeEntries());
+}
+
+wxSizer* newFontControls(wxWindow* parent) {
+    auto* font = new wxFlexGridSizer(2, wxSize(6, 6));
+    font->Add(newFontList(parent, 1034), 0, wxEXPAND);
+    font->Add(newSizeList(parent, 1035));
+    auto* colorRow = new wxBoxSizer(wxHORIZONTAL);
+    colorRow->Add(new CFODropColorButton(parent, 1037), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    colorRow->Add(new wxStaticText(parent, wxID_ANY, "Select Color"), 0, wxALIGN_CENTER_VERTICAL);
+    font->Add(colorRow);
+    font->Add(new wxCheckBox(parent, 1062, "Bold"), 0, wxALIGN_CENTER_VERTICAL);
+    return font;
 }
 
 bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString& text) {
@@ -105,6 +125,13 @@ bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString
     return false;
 }
 
+void showStoredText(wxWindow* dialog, int id, const CString& text) {
+    CString shown = text;
+    shown.Replace("\r\n", "\n");
+    if (auto* edit = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(id)))
+        edit->ChangeValue(toWx(shown));
+}
+
 void setWrappedToolTip(wxWindow* control, UINT stringId) {
     const CString text = loadString(stringId);
     if (text.IsEmpty()) {
@@ -117,6 +144,47 @@ void setWrappedToolTip(wxWindow* control, UINT stringId) {
         dialogtext::wrapToWidth(text, control->FromDIP(kToolTipWidth),
                                 [&](const CString& line) { return dc.GetTextExtent(toWx(line)).GetWidth(); });
     control->SetToolTip(toWx(wrapped));
+}
+
+namespace {
+
+constexpr const char* kNoneRadioName = "none";
+
+} // namespace
+
+wxRadioButton* newNoneRadio(wxWindow* parent) {
+    auto* none = new wxRadioButton(parent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0,
+                                   wxDefaultValidator, kNoneRadioName);
+    none->Hide();
+    return none;
+}
+
+void checkRadio(wxWindow* dialog, const std::vector<int>& group, int id) {
+    if (std::find(group.begin(), group.end(), id) != group.end()) {
+        if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(id)))
+            radio->SetValue(true);
+        return;
+    }
+    if (group.empty())
+        return;
+    // The hidden radio of the group comes right after its last radio.
+    auto* last = dynamic_cast<wxRadioButton*>(dialog->FindWindow(group.back()));
+    for (wxRadioButton* radio = last ? last->GetNextInGroup() : nullptr; radio;
+         radio = radio->GetNextInGroup())
+        if (radio->GetName() == kNoneRadioName) {
+            radio->SetValue(true);
+            return;
+        }
+    for (int member : group)
+        if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(member)))
+            radio->SetValue(false);
+}
+
+int checkedRadio(const wxWindow* dialog, const std::vector<int>& group) {
+    for (int id : group)
+        if (auto* radio = dynamic_cast<wxRadioButton*>(dialog->FindWindow(id)); radio && radio->GetValue())
+            return id;
+    return 0;
 }
 
 wxBitmap toBitmap(const DiagramPicture& picture) {

@@ -14,6 +14,8 @@
 class CDiagramEntity;
 class DiagramPicture;
 class wxComboBox;
+class wxRadioButton;
+class wxSizer;
 class wxStaticBitmap;
 class wxWindow;
 
@@ -22,20 +24,25 @@ namespace propertycontrols {
 // The font faces of the desktop that a record can carry, sorted; asked of
 // the desktop once per run.
 const std::vector<CString>& fontFaces();
-// The face list: every face, the stored name's entry selected; a name that
-// is no face of the desktop is shown as it is, so that OK keeps it (Linux
-// may lack a face that the diagram names, such as "Arial").
-void fillFontList(wxComboBox* list, const CString& fontName);
-// The size list: "8" to "72" in their order, and the stored size shown
-// likewise (kept when it is no entry).
-void fillSizeList(wxComboBox* list, int fontSize);
+// Shows the stored name in a face list: its entry selected; a name that is
+// no face of the desktop is shown as it is, so that OK keeps it (Linux may
+// lack a face that the diagram names, such as "Arial").
+void showFontName(wxComboBox* list, const CString& fontName);
+// Shows the stored size in a size list likewise (kept when it is no entry).
+void showFontSize(wxComboBox* list, int fontSize);
 // The size in a size list: its leading digits, 0 without any.
 int fontSizeOf(const wxComboBox* list);
+// The controls of a "Font" group, as every dialog of the notation has
+// them: face list 1034, size list 1035, colour button 1037 "Select Color"
+// and check box 1062 "Bold".
+wxSizer* newFontControls(wxWindow* parent);
+
 // The face typed or chosen in a face list; one that a record cannot carry
 // (see dialogtext::isListableFontFace) is told and the list gets the focus:
 // false, the name untouched.
 bool readFontName(wxWindow* dialog, int id, CString& fontName);
-// Drop-down lists of the notation's dialogs.
+// Drop-down lists of the notation's dialogs: every face, and the sizes
+// "8" to "72" in their order.
 wxComboBox* newFontList(wxWindow* parent, int id);
 wxComboBox* newSizeList(wxWindow* parent, int id);
 
@@ -44,10 +51,23 @@ wxComboBox* newSizeList(wxWindow* parent, int id);
 // by its label) and the edit gets the focus: false, the text untouched.
 bool readStoredText(wxWindow* dialog, int id, const CString& fieldLabel, CString& text);
 
+// Shows a stored text in the edit (by id), its CR LF as the toolkit's line breaks.
+void showStoredText(wxWindow* dialog, int id, const CString& text);
+
 // The string-table text as the control's tooltip, broken into lines of at
 // most 400 pixels in the tooltip's font; no text, no tooltip.
 void setWrappedToolTip(wxWindow* control, UINT stringId);
 constexpr int kToolTipWidth = 400;
+
+// Radio groups in which none may be checked. The toolkit keeps one radio of
+// a group checked, so a group made of the ids ends with a hidden radio that
+// stands for "none"; make it right after the group's last radio.
+wxRadioButton* newNoneRadio(wxWindow* parent);
+// Checks the radio of the id in the group, or the group's hidden radio
+// (none) for an id not in it.
+void checkRadio(wxWindow* dialog, const std::vector<int>& group, int id);
+// The id of the checked radio of the group, 0 when none is.
+int checkedRadio(const wxWindow* dialog, const std::vector<int>& group);
 
 // A picture of the diagram painter as a bitmap of the toolkit.
 wxBitmap toBitmap(const DiagramPicture& picture);

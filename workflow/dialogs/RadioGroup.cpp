@@ -1,27 +1,30 @@
 #include "RadioGroup.h"
 
-#include "ControlValues.h"
+#include "PropertyDialogControls.h"
 
-#include <wx/radiobut.h>
+std::vector<int> RadioGroup::ids() const {
+    std::vector<int> ids;
+    for (const Radio& radio : m_radios)
+        ids.push_back(radio.id);
+    return ids;
+}
 
 void RadioGroup::addNoneRadio(wxWindow* parent) {
-    m_none = new wxRadioButton(parent, wxID_ANY, "");
-    m_none->Hide();
+    propertycontrols::newNoneRadio(parent);
 }
 
 void RadioGroup::check(wxWindow* parent, int value) const {
+    int id = 0;
     for (const Radio& radio : m_radios)
-        if (radio.value == value) {
-            controls::setChecked(parent, radio.id, true);
-            return;
-        }
-    if (m_none)
-        m_none->SetValue(true);
+        if (radio.value == value)
+            id = radio.id;
+    propertycontrols::checkRadio(parent, ids(), id);
 }
 
 bool RadioGroup::getChecked(const wxWindow* parent, int& value) const {
+    const int id = propertycontrols::checkedRadio(parent, ids());
     for (const Radio& radio : m_radios)
-        if (controls::isChecked(parent, radio.id)) {
+        if (radio.id == id) {
             value = radio.value;
             return true;
         }

@@ -1,14 +1,13 @@
 #pragma once
 
 // A group of radio buttons that stands for one number, each radio for its
-// value. The desktop always keeps one radio of a group on, so the group
-// ends with a hidden radio that is on when the number is none of theirs:
-// then the group shows no choice and reading it says so.
+// value; a number that is none of theirs shows no radio on (the group's
+// hidden radio, see propertycontrols::newNoneRadio) and reading the group
+// then says so. The radios are listed in the order they are made.
 
 #include <utility>
 #include <vector>
 
-class wxRadioButton;
 class wxWindow;
 
 class RadioGroup {
@@ -29,6 +28,7 @@ public:
     const std::vector<Radio>& radios() const { return m_radios; }
 
 private:
+    std::vector<int> ids() const;
+
     std::vector<Radio> m_radios;
-    wxRadioButton* m_none = nullptr;
 };
