@@ -8,6 +8,7 @@
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartLabel.h"
+#include "CFlowchartLinkPropertiesDialog.h"
 #include "DiagramCanvas.h"
 #include "DiagramDC.h"
 #include "DiagramHostFrame.h"
@@ -274,13 +275,31 @@ TEST_F(DiagramEditorWindowTest, ThePointerLinksTwoEntitiesAndDragsABendPoint) {
     realevents::click(onScreen(100, 90));
     ASSERT_TRUE(realevents::waitUntil([&] { return a->isSelected(); }));
     editor.OnCommand(ID_LINK); // the Link item of a's popup: link mode
+    // The new link's properties open at once; never confirmed, the link
+    // can only be left with OK.
+    realevents::EventScript confirm;
+    confirm.step(
+        "the link properties",
+        [] {
+            return dynamic_cast<CFlowchartLinkPropertiesDialog*>(realevents::topModalDialogUp()) != nullptr;
+        },
+        [] {
+            wxDialog* dialog = realevents::topModalDialogUp();
+            EXPECT_FALSE(dialog->FindWindow(wxID_CANCEL)->IsEnabled());
+            realevents::click(realevents::centreOf(*dialog->FindWindow(wxID_OK)));
+        });
+    confirm.start();
     realevents::click(onScreen(400, 90));
+    ASSERT_TRUE(confirm.waitForEnd()) << confirm.failure();
     ASSERT_TRUE(realevents::waitUntil([&] { return frame->container().getLinkCount() == 1; }));
     CFlowchartLink* link = frame->container().getLinkAt(0);
     EXPECT_EQ(link->getFromName(), a->getName());
     EXPECT_EQ(link->getToName(), b->getName());
     EXPECT_EQ(link->getFromSide(), LINK_RIGHT);
     EXPECT_EQ(link->getToSide(), LINK_LEFT);
+    // Confirmed; between two labels only associations are allowed.
+    EXPECT_EQ(link->isNew(), 0);
+    EXPECT_EQ(link->getLinkKind(), 2);
 
     realevents::click(onScreen(250, 91));
     ASSERT_TRUE(

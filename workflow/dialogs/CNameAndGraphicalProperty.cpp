@@ -457,6 +457,7 @@ void CNameAndGraphicalProperty::OnEditAttributesAndLinks() {
         if (!readStoredText(this, IDC_NAME, kFirstNameLabel, name) ||
             !readStoredText(this, IDC_NAME_L2, kSecondNameLabel, nameL2))
             return;
+        updateData(true);
         m_node->setTitle(name);
         m_node->setTitleL2(nameL2);
         Item* item = m_node->selectOrCreateItem(m_editorWindow);
