@@ -3,6 +3,9 @@
 #include "WxText.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -83,15 +86,15 @@ void controls::deleteSelectedEntry(wxWindow* parent, int listId) {
 }
 
 void controls::fitListsToEntries(wxWindow* dialog, std::initializer_list<int> listIds) {
-    std::vector<wxListBox*> lists;
+    std::vector<wxControlWithItems*> lists;
     int longest = 0;
     for (int id : listIds)
-        if (auto* list = dynamic_cast<wxListBox*>(dialog->FindWindow(id))) {
+        if (auto* list = dynamic_cast<wxControlWithItems*>(dialog->FindWindow(id))) {
             list->InvalidateBestSize();
             longest = std::max(longest, list->GetBestSize().x);
             lists.push_back(list);
         }
-    for (wxListBox* list : lists) {
+    for (wxControlWithItems* list : lists) {
         const wxSize least = list->GetMinSize();
         list->SetMinSize(wxSize(std::max(least.x, longest), least.y));
     }
@@ -129,6 +132,21 @@ wxTextCtrl* controls::newEdit(wxWindow* parent, int id, long style, int columns)
     auto* edit = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxDefaultSize, style);
     edit->SetMinSize(wxSize(edit->GetTextExtent(wxString('x', columns)).GetWidth() + 12, -1));
     return edit;
+}
+
+bool controls::parseWhole(const CString& text, int& value) {
+    CString trimmed = text;
+    trimmed.Trim();
+    if (trimmed.IsEmpty())
+        return false;
+    const char* begin = trimmed;
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(begin, &end, 10);
+    if (*end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
 }
 
 void ControlExchange::update(wxWindow* parent, bool save) const {

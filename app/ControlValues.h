@@ -37,15 +37,19 @@ void addFormRow(wxWindow* parent, wxFlexGridSizer* form, int labelId, const CStr
 // An edit wide enough for about `columns` characters.
 wxTextCtrl* newEdit(wxWindow* parent, int id, long style = 0, int columns = 24);
 
+// A whole number as typed in an edit, blanks around it allowed; false for
+// anything else (and for a number beyond an int).
+bool parseWhole(const CString& text, int& value);
+
 // The ">>  Add" of two list boxes: the selected entry of the source list
 // box (by id) goes into the target with its item data, unless the target
 // already holds exactly that text. And "<< Remove": the selected entry of
 // a list box is deleted. Nothing happens without a selection.
 void copySelectedEntry(wxWindow* parent, int sourceId, int targetId);
 void deleteSelectedEntry(wxWindow* parent, int listId);
-// Once list boxes whose entries move between them are filled: they are
-// made as wide as the longest entry of any of them, and the dialog grows to
-// hold them, so that no entry shows cut.
+// Once list boxes whose entries move between them (or drop-down lists) are
+// filled: they are made as wide as the longest entry of any of them, and the
+// dialog grows to hold them, so that no entry shows cut.
 void fitListsToEntries(wxWindow* dialog, std::initializer_list<int> listIds);
 
 } // namespace controls

@@ -1,9 +1,12 @@
 #include "CDiagramPropertyDlg.h"
 
+#include "CDiagramEntity.h"
+#include "CDiagramEntityContainer.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
 
 #include <map>
+#include <wx/sizer.h>
 #include <wx/weakref.h>
 
 namespace {
@@ -67,6 +70,27 @@ CDiagramPropertyDlg::CDiagramPropertyDlg(UINT templateId, wxWindow* parent, cons
 void CDiagramPropertyDlg::redrawParent() {
     if (m_redrawWindow)
         m_redrawWindow->redraw();
+}
+
+void CDiagramPropertyDlg::entityChanged() {
+    if (m_entity && m_entity->getParent())
+        m_entity->getParent()->setModified(TRUE);
+    redrawParent();
+}
+
+void CDiagramPropertyDlg::hideToEditor() {
+    Hide();
+    if (m_redrawWindow)
+        m_redrawWindow->setFocus();
+}
+
+void CDiagramPropertyDlg::finishApplyLayout(wxSizer* content) {
+    finishLayout(content, wxOK);
+    if (wxWindow* apply = FindWindow(wxID_OK)) {
+        apply->SetLabel("Apply");
+        GetSizer()->SetSizeHints(this);
+        SetMinSize(GetSize());
+    }
 }
 
 void CDiagramPropertyDlg::registerTemplate(UINT templateId, Factory factory) {

@@ -31,12 +31,22 @@ public:
     // Fills the controls from the entity; each derived dialog has its own.
     virtual void setValues() {}
     UINT getTemplateId() const { return m_templateId; }
+    // Hides the dialog and gives the editor window the focus: how "Apply"
+    // and Escape leave it.
+    void hideToEditor();
 
     // The dialog class of a template: made with the editor window as parent.
     using Factory = std::function<CDiagramPropertyDlg*(wxWindow* parent)>;
     static void registerTemplate(UINT templateId, Factory factory);
     // A handle for the entity; null when no class is registered for the template.
     static std::unique_ptr<DiagramPropertyDialog> createHandle(UINT templateId);
+
+protected:
+    // After the values went into the entity: its diagram is marked modified,
+    // so that closing the editor asks to save them, and the editor is redrawn.
+    void entityChanged();
+    // The content above the dialog's one button, "Apply" (the OK id).
+    void finishApplyLayout(wxSizer* content);
 
 private:
     UINT m_templateId;

@@ -1,33 +1,11 @@
 #include "CDiagramSizeMgt.h"
 
+#include "ControlValues.h"
 #include "UserInterface.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
-
-namespace {
-
-// A whole number, with blanks around it allowed; false for anything else.
-bool parseWhole(const CString& text, int& value) {
-    CString trimmed = text;
-    trimmed.Trim();
-    if (trimmed.IsEmpty())
-        return false;
-    const char* begin = trimmed;
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(begin, &end, 10);
-    if (*end != '\0' || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-} // namespace
 
 CDiagramSizeMgt::CDiagramSizeMgt(wxWindow* parent) : TolvaneDialog(parent, "Diagram size") {
     wxFlexGridSizer* form = newForm();
@@ -62,7 +40,8 @@ void CDiagramSizeMgt::OnOK() {
     int values[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const Field& field = fields[i];
-        if (parseWhole(getText(field.id), values[i]) && values[i] >= kMinimum && values[i] <= field.maximum)
+        if (controls::parseWhole(getText(field.id), values[i]) && values[i] >= kMinimum &&
+            values[i] <= field.maximum)
             continue;
         CString message;
         message.Format("Please enter an integer between %d and %d.", kMinimum, field.maximum);

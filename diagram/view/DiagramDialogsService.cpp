@@ -1,22 +1,61 @@
 #include "DiagramDialogsService.h"
 
+#include "CBoxPropertyDlgMgt.h"
+#include "CDiagramEntityContainer.h"
+#include "CDiagramLine.h"
 #include "CDiagramPropertyDlg.h"
+#include "CFlowchartEntityCondition.h"
+#include "CFlowchartGeometricForm.h"
 #include "CFlowchartLinkPropertiesDialog.h"
+#include "CGatewayGraphicalProperty.h"
+#include "CLabelPropertyDialog.h"
+#include "CLinePropertyDlgMgt.h"
+#include "CPropertyDialog.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
 
-#include <wx/window.h>
+namespace {
 
-int DiagramDialogsService::editLineProperties(CDiagramLine&, EditorWindow*) {
-    return IDCANCEL;
+// A modal dialog built with the entity over the editor's window (so that
+// it never opens behind it); after OK the diagram is marked modified, so
+// that closing the editor asks to save the values, and the window is
+// redrawn whole.
+template <class Dialog, class Entity> int runModal(Entity& entity, EditorWindow* window) {
+    Dialog dialog(&entity, dynamic_cast<wxWindow*>(window));
+    if (dialog.DoModal() != IDOK)
+        return IDCANCEL;
+    if (CDiagramEntityContainer* diagram = entity.getParent())
+        diagram->setModified(TRUE);
+    if (window)
+        window->redraw();
+    return IDOK;
 }
 
-int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm&, EditorWindow*) {
-    return IDCANCEL;
+} // namespace
+
+DiagramDialogsService::DiagramDialogsService() {
+    static const bool registered = [] {
+        CDiagramPropertyDlg::registerTemplate(
+            kPropertyDialogTemplate,
+            [](wxWindow* parent) -> CDiagramPropertyDlg* { return new CPropertyDialog(parent); });
+        CDiagramPropertyDlg::registerTemplate(
+            kLabelPropertyDialogTemplate,
+            [](wxWindow* parent) -> CDiagramPropertyDlg* { return new CLabelPropertyDialog(parent); });
+        return true;
+    }();
+    (void)registered;
 }
 
-int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition&, EditorWindow*) {
-    return IDCANCEL;
+int DiagramDialogsService::editLineProperties(CDiagramLine& line, EditorWindow* window) {
+    return runModal<CLinePropertyDlgMgt>(line, window);
+}
+
+int DiagramDialogsService::editBoxProperties(CFlowchartGeometricForm& shape, EditorWindow* window) {
+    return runModal<CBoxPropertyDlgMgt>(shape, window);
+}
+
+int DiagramDialogsService::editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) {
+    return runModal<CGatewayGraphicalProperty>(condition, window);
 }
 
 int DiagramDialogsService::editLinkProperties(LinkProperties& properties, EditorWindow* window) {

@@ -1,15 +1,18 @@
 #pragma once
 
 // The DiagramDialogs service of the GUI: popup menus tracked by the editor
-// window they belong to, modeless property dialogs made from the classes
-// registered under their templates (CDiagramPropertyDlg), the link dialog.
-// The modal property dialogs of the shapes answer Cancel until their
-// dialogs come.
+// window they belong to, the modal property dialogs of the line, the box
+// and circle shapes, the decision node and the link, and the modeless property
+// dialogs made from the classes registered under their templates
+// (CDiagramPropertyDlg): the label's and the generic one are registered by
+// the first service made.
 
 #include "DiagramDialogs.h"
 
 class DiagramDialogsService : public DiagramDialogs {
 public:
+    DiagramDialogsService();
+
     int editLineProperties(CDiagramLine& line, EditorWindow* window) override;
     int editBoxProperties(CFlowchartGeometricForm& shape, EditorWindow* window) override;
     int editGatewayProperties(CFlowchartEntityCondition& condition, EditorWindow* window) override;
