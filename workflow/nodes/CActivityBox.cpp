@@ -660,3 +660,10 @@ int CActivityBox::markerRise() const {
         return 15;
     }
 }
+
+bool CActivityBox::getClickableArea(ClickableArea& area) const {
+    if (!m_boundItem)
+        return false;
+    area = areaOverRect(m_boundItem->getUid());
+    return true;
+}

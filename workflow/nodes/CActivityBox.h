@@ -65,6 +65,8 @@ public:
     CString toRecordString() const override;
     BOOL parseRecordFields(CString& fields) override;
     CPoint getLinkPosition(int side, int towardX = -1, int towardY = -1) const override;
+    // A bound box leads to its item's page: its rectangle under the item's uid.
+    bool getClickableArea(ClickableArea& area) const override;
 
     // The popup menu as it is tracked.
     DiagramMenu popupMenu() const;
