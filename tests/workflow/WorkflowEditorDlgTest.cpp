@@ -6,6 +6,7 @@
 #include "WorkflowEditorDlg.h"
 
 #include "CDiagramSizeMgt.h"
+#include "CWebImageDC.h"
 #include "DiagramCanvas.h"
 #include "DiagramDC.h"
 #include "DiagramPicture.h"
@@ -19,6 +20,7 @@
 #include "WxUserInterface.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 #include <wx/toolbar.h>
 
 #include <gtk/gtk.h>
@@ -291,6 +293,16 @@ TEST_F(WorkflowEditorDlgTest, YesSavesAndASaveThatFailsKeepsTheWindowOpenWithThe
     EXPECT_TRUE(deliveryHas("map.data"));
 }
 
+// The bitmap on the clipboard; none when it holds none.
+wxBitmap clipboardBitmap() {
+    wxBitmapDataObject data;
+    if (!wxTheClipboard->Open())
+        return wxBitmap();
+    const bool got = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
+    wxTheClipboard->Close();
+    return got ? data.GetBitmap() : wxBitmap();
+}
+
 // What the display shows of the canvas equals the editor's offscreen rendering.
 int pixelsDifferingFromOffscreen(WorkflowEditorDlg& dialog) {
     auto differing = [&] {
@@ -363,7 +375,16 @@ TEST_F(WorkflowEditorDlgTest, TheSwitchesFlipLanguageGridAndDoubleClickModeAndTh
             })
         .step(
             "the paper resized", [&] { return dialog->getEditor()->getVirtualSize() == CSize(1500, 700); },
+            [&] { click(toolCentre(*dialog->getToolBar(), C::ID_COPY_PICTURE)); })
+        .step(
+            "the picture on the clipboard", [&] { return clipboardBitmap().IsOk(); },
             [&] {
+                // The site's picture of the diagram with its margin.
+                CWebImageDC expected;
+                ASSERT_TRUE(C::renderClipboardPicture(*dialog->getEditor(), expected));
+                const wxBitmap copied = clipboardBitmap();
+                EXPECT_EQ(copied.GetWidth(), expected.getSize().cx);
+                EXPECT_EQ(copied.GetHeight(), expected.getSize().cy);
                 EXPECT_TRUE(dialog->getEditor()->isModified());
                 dialog->getEditor()->setModified(FALSE);
                 askToClose(windowIdOf(*dialog));
