@@ -459,4 +459,45 @@ TEST_F(WorkflowEditorDlgTest, EachModeShowsItsToolbarWholeAtEverySize) {
     }
 }
 
+struct SavedFilesCase {
+    const char* name;
+    BOOL wpMap, roles, banner;
+    std::vector<std::string> written;
+    std::vector<std::string> absent;
+};
+const SavedFilesCase kSavedFiles[] = {
+    {"workflow", FALSE, FALSE, FALSE, {"workflow.ar", "wf.png", "wfL2.png", "map.data"}, {"banner.ar"}},
+    {"work-product map",
+     TRUE,
+     FALSE,
+     FALSE,
+     {"workflow.ar", "wpMap.png", "wpMapL2.png", "map.data"},
+     {"wf.png"}},
+    {"role map", FALSE, TRUE, FALSE, {"workflow.ar", "roles.png", "rolesL2.png", "map.data"}, {"wf.png"}},
+    {"banner",
+     FALSE,
+     FALSE,
+     TRUE,
+     {"banner.ar", "banner.png", "bannerL2.png", "banner.data"},
+     {"workflow.ar", "map.data", "wf.png"}},
+};
+
+// The save button of each mode writes that mode's diagram file, its two
+// languages' pictures and its area file into the item's folder.
+TEST_F(WorkflowEditorDlgTest, EachModeSavesItsOwnFiles) {
+    for (const SavedFilesCase& c : kSavedFiles) {
+        SCOPED_TRACE(c.name);
+        WorkflowProject fresh;
+        auto dialog = std::make_unique<WorkflowEditorDlg>(fresh.manager.get(), fresh.item("N2"), c.wpMap,
+                                                          c.roles, c.banner);
+        ASSERT_TRUE(dialog->OnInitDialog());
+        dialog->dispatchToolbarCommand(C::ID_SAVE);
+        EXPECT_FALSE(dialog->getEditor()->isModified());
+        for (const std::string& name : c.written)
+            EXPECT_TRUE(fresh.exists(kDeliveryFolder + name)) << name;
+        for (const std::string& name : c.absent)
+            EXPECT_FALSE(fresh.exists(kDeliveryFolder + name)) << name;
+    }
+}
+
 } // namespace
