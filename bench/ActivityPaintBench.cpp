@@ -11,7 +11,6 @@
 #include "CGradient.h"
 #include "DiagramDC.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,11 +32,7 @@ DiagramPicture gridTile() {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {500};
+    const std::vector<int> sizes = benchSizes(argc, argv, {500});
     const DiagramPicture grid = gridTile();
     for (int boxes : sizes) {
         std::vector<std::unique_ptr<CActivityBox>> nodes;

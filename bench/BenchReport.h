@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 class BenchTimer {
 public:
@@ -55,6 +57,14 @@ private:
     }
     Times m_start;
 };
+
+// The sizes given on the command line, or the benchmark's own.
+inline std::vector<int> benchSizes(int argc, char** argv, std::vector<int> otherwise) {
+    std::vector<int> sizes;
+    for (int i = 1; i < argc; ++i)
+        sizes.push_back(std::atoi(argv[i]));
+    return sizes.empty() ? otherwise : sizes;
+}
 
 inline void benchReport(const std::string& step, long size, double seconds, const char* unit = "items") {
     std::printf("%-40s %10ld %s %12.6f s\n", step.c_str(), size, unit, seconds);

@@ -5,6 +5,7 @@
 // paints on screen:
 //   build/bin/bench_diagram_editor [shapes...]
 
+#include "BenchEditorWindow.h"
 #include "BenchReport.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityBox.h"
@@ -15,7 +16,6 @@
 #include "CFlowchartLabel.h"
 #include "DiagramDC.h"
 #include "DiagramPicture.h"
-#include "EditorWindow.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,34 +24,6 @@
 namespace {
 
 constexpr int kPaper = 1000;
-
-// A window of the paper's size that paints nothing by itself.
-class BenchWindow : public EditorWindow {
-public:
-    bool exists() const override { return true; }
-    CSize getClientSize() const override { return CSize(kPaper, kPaper); }
-    EditorScrollBar getScrollBar(int bar) const override { return m_bars[bar]; }
-    void setScrollBar(int bar, bool shown, int max, int page) override {
-        m_bars[bar] = {shown, max, page, 0};
-    }
-    void setScrollPos(int, int) override {}
-    void redraw() override {}
-    void setRedraw(bool) override {}
-    void captureMouse() override {}
-    void releaseMouse() override {}
-    bool hasCapture() const override { return false; }
-    void setCursor(DiagramCursor) override {}
-    CPoint getCursorPos() const override { return CPoint(); }
-    CPoint clientToScreen(CPoint point) const override { return point; }
-    void setTimer(UINT, int) override {}
-    void killTimer(UINT) override {}
-    UINT trackPopupMenu(const DiagramMenu&, int, int) override { return 0; }
-    void setFocus() override {}
-    bool isKeyDown(UINT) const override { return false; }
-
-private:
-    EditorScrollBar m_bars[2];
-};
 
 // Shapes of every kind on a grid of cells, 25 to a row.
 std::unique_ptr<CDiagramEntity> makeShape(int i) {
@@ -108,7 +80,7 @@ void run(int shapes) {
     for (int i = 0; i < shapes; ++i)
         container.add(makeShape(i));
     linkShapes(container, shapes * 6 / 5);
-    BenchWindow window;
+    BenchEditorWindow window(CSize(kPaper, kPaper));
     CFlowchartEditor editor;
     editor.create(&window, CRect(0, 0, kPaper, kPaper), &container);
     editor.showGrid(TRUE);

@@ -8,7 +8,6 @@
 #include "DiagramDC.h"
 #include "GatewayMarker.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -116,11 +115,7 @@ void run(int nodes) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {100, 500};
+    const std::vector<int> sizes = benchSizes(argc, argv, {100, 500});
     for (int nodes : sizes)
         run(nodes);
     return 0;

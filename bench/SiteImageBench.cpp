@@ -82,11 +82,7 @@ void benchSave(int nodes, const std::string& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i)
-        sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty())
-        sizes = {500};
+    const std::vector<int> sizes = benchSizes(argc, argv, {500});
     char folder[] = "/tmp/bench-site-image-XXXXXX";
     if (!mkdtemp(folder))
         return 1;

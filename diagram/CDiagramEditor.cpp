@@ -737,6 +737,22 @@ void CDiagramEditor::setInteractMode(int mode, int submode) {
 
 // ----- Mouse -----
 
+namespace {
+
+// The edges of a rectangle that a handle (hit codes 2-9) moves: of an entity
+// being resized, or of the paper (whose top and left stay).
+struct HandleEdges {
+    bool left, top, right, bottom;
+};
+HandleEdges edgesMovedBy(int handle) {
+    return {handle == DEHT_TOPLEFT || handle == DEHT_BOTTOMLEFT || handle == DEHT_LEFTMIDDLE,
+            handle == DEHT_TOPLEFT || handle == DEHT_TOPMIDDLE || handle == DEHT_TOPRIGHT,
+            handle == DEHT_TOPRIGHT || handle == DEHT_BOTTOMRIGHT || handle == DEHT_RIGHTMIDDLE,
+            handle == DEHT_BOTTOMLEFT || handle == DEHT_BOTTOMMIDDLE || handle == DEHT_BOTTOMRIGHT};
+}
+
+} // namespace
+
 bool CDiagramEditor::ctrlHeld(UINT flags) const {
     return (flags & MK_CONTROL) != 0;
 }
@@ -872,9 +888,10 @@ void CDiagramEditor::OnMouseMove(UINT flags, CPoint point) {
         q.x = std::max(q.x, 1);
         q.y = std::max(q.y, 1);
         CSize paper = getVirtualSize();
-        if (m_subMode == DEHT_TOPRIGHT || m_subMode == DEHT_RIGHTMIDDLE || m_subMode == DEHT_BOTTOMRIGHT)
+        const HandleEdges edges = edgesMovedBy(m_subMode);
+        if (edges.right)
             paper.cx = q.x;
-        if (m_subMode == DEHT_BOTTOMLEFT || m_subMode == DEHT_BOTTOMMIDDLE || m_subMode == DEHT_BOTTOMRIGHT)
+        if (edges.bottom)
             paper.cy = q.y;
         const CSize extent = getContentExtent();
         if (m_restraint == RESTRAINT_VIRTUAL) {
@@ -896,14 +913,7 @@ void CDiagramEditor::OnMouseMove(UINT flags, CPoint point) {
                    bottom = obj->getBottom();
             const CSize minimum = obj->getMinimumSize();
             const CSize maximum = obj->getMaximumSize();
-            const bool moveLeft =
-                m_subMode == DEHT_TOPLEFT || m_subMode == DEHT_BOTTOMLEFT || m_subMode == DEHT_LEFTMIDDLE;
-            const bool moveRight =
-                m_subMode == DEHT_TOPRIGHT || m_subMode == DEHT_BOTTOMRIGHT || m_subMode == DEHT_RIGHTMIDDLE;
-            const bool moveTop =
-                m_subMode == DEHT_TOPLEFT || m_subMode == DEHT_TOPMIDDLE || m_subMode == DEHT_TOPRIGHT;
-            const bool moveBottom = m_subMode == DEHT_BOTTOMLEFT || m_subMode == DEHT_BOTTOMMIDDLE ||
-                                    m_subMode == DEHT_BOTTOMRIGHT;
+            const HandleEdges edges = edgesMovedBy(m_subMode);
             // Each moving edge keeps the entity within its sizes against the fixed edge.
             auto limitLow = [](double& edge, double fixed, int least, int most) {
                 if (least != -1 && least > fixed - edge)
@@ -917,22 +927,22 @@ void CDiagramEditor::OnMouseMove(UINT flags, CPoint point) {
                 if (most != -1 && most < edge - fixed)
                     edge = fixed + most;
             };
-            if (moveLeft)
+            if (edges.left)
                 limitLow(x, right, minimum.cx, maximum.cx);
-            if (moveRight)
+            if (edges.right)
                 limitHigh(x, left, minimum.cx, maximum.cx);
-            if (moveTop)
+            if (edges.top)
                 limitLow(y, bottom, minimum.cy, maximum.cy);
-            if (moveBottom)
+            if (edges.bottom)
                 limitHigh(y, top, minimum.cy, maximum.cy);
             keepPointInRestraints(x, y);
-            if (moveLeft)
+            if (edges.left)
                 left = x;
-            if (moveRight)
+            if (edges.right)
                 right = x;
-            if (moveTop)
+            if (edges.top)
                 top = y;
-            if (moveBottom)
+            if (edges.bottom)
                 bottom = y;
             obj->setRect(left, top, right, bottom);
         }
@@ -1010,17 +1020,16 @@ void CDiagramEditor::finishGesture(UINT flags, CPoint point) {
         m_objs->setModified(TRUE);
     } else if (m_interactMode == MODE_RESIZING && m_objs) {
         if (m_snap) {
+            const HandleEdges edges = edgesMovedBy(m_subMode);
             for (CDiagramEntity* obj : selectedOf(m_objs)) {
                 CRect rect = obj->getRect();
-                if (m_subMode == DEHT_TOPLEFT || m_subMode == DEHT_BOTTOMLEFT || m_subMode == DEHT_LEFTMIDDLE)
+                if (edges.left)
                     rect.left = static_cast<int>(snapX(rect.left));
-                if (m_subMode == DEHT_TOPRIGHT || m_subMode == DEHT_BOTTOMRIGHT ||
-                    m_subMode == DEHT_RIGHTMIDDLE)
+                if (edges.right)
                     rect.right = static_cast<int>(snapX(rect.right));
-                if (m_subMode == DEHT_TOPLEFT || m_subMode == DEHT_TOPMIDDLE || m_subMode == DEHT_TOPRIGHT)
+                if (edges.top)
                     rect.top = static_cast<int>(snapY(rect.top));
-                if (m_subMode == DEHT_BOTTOMLEFT || m_subMode == DEHT_BOTTOMMIDDLE ||
-                    m_subMode == DEHT_BOTTOMRIGHT)
+                if (edges.bottom)
                     rect.bottom = static_cast<int>(snapY(rect.bottom));
                 obj->setIntRect(rect);
             }
@@ -1104,6 +1113,13 @@ void CDiagramEditor::OnKeyDown(UINT key, UINT /*repeat*/, UINT /*flags*/) {
     const bool shift = m_window && m_window->isKeyDown(VK_SHIFT);
     const bool ctrl = m_window && m_window->isKeyDown(VK_CONTROL);
     const bool arrow = key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN;
+    // A key that takes entities away or replaces them (Delete, Ctrl+X,
+    // Ctrl+Z) while the button drags the selection ends the drag: the
+    // entity it holds may be gone.
+    if (m_interactMode == MODE_MOVING && (key == VK_DELETE || (ctrl && (key == 'X' || key == 'Z')))) {
+        m_interactMode = MODE_NONE;
+        m_multiSelObj = nullptr;
+    }
     if (m_objs) {
         if ((m_keyInterface & KEY_ARROW) && arrow) {
             moveOrResizeSelectionByKey(key, shift);

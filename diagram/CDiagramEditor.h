@@ -118,8 +118,9 @@ public:
     virtual CRect getPaperMarkerRect(int type) const;
 
     // ----- Zoom -----
-    // Limited to [minimum zoom, maximum zoom]; the minimum is one zoom step,
-    // so the zoom never reaches 0.
+    // Limited to [minimum zoom, maximum zoom]; the minimum is 0.1, so the
+    // keypad's minus never brings the zoom to 0, by which the conversions
+    // divide, nor so near it that the paper and its marks vanish.
     virtual void setZoom(double zoom);
     double getZoom() const { return m_zoom; }
     double getZoomStep() const { return m_zoomStep; }
@@ -359,7 +360,7 @@ private:
     double m_zoom = 1.0;
     double m_zoomStep = 0.01;
     double m_zoomMax = 10.0;
-    double m_zoomMin = 0.01;
+    double m_zoomMin = 0.1;
 
     // Behaviour.
     BOOL m_snap = FALSE;

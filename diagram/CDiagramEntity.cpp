@@ -89,6 +89,8 @@ CString CDiagramEntity::toRecordLine() const {
 
 void CDiagramEntity::applyDefaultSize() {}
 
+void CDiagramEntity::layout() {}
+
 int CDiagramEntity::truncate(double value) {
     if (std::isnan(value))
         return 0;

@@ -105,6 +105,10 @@ public:
     ClickableArea areaOverRect(const CString& key) const;
     virtual CString toRecordLine() const;
     virtual void applyDefaultSize();
+    // Measures what the entity's look depends on outside paint (picture
+    // files, their sizes and the limits that follow): the container calls it
+    // when the entity joins it. The base has nothing to measure.
+    virtual void layout();
 
     // Geometry, unzoomed.
     // The rectangle with each double truncated toward zero.

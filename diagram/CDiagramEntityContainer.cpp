@@ -63,6 +63,7 @@ void CDiagramEntityContainer::add(std::unique_ptr<CDiagramEntity> entity) {
     if (!entity)
         return;
     entity->setParent(this);
+    entity->layout();
     m_entities.push_back(std::move(entity));
     m_modified = TRUE;
 }

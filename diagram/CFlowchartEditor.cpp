@@ -55,6 +55,7 @@ void CFlowchartEditor::linkSelectedObjects() {
     if (objs->getSelectedLinkableCount() == 1) {
         linkMode = 1;
         linkSource = objs->getLastSelectedLinkable();
+        m_linkSourceName = linkSource->getName();
     }
     if (!canLinkSelection())
         return;
@@ -103,8 +104,10 @@ void CFlowchartEditor::drawObjects(DiagramDC& dc, double zoom, int language) {
     }
     const FlowchartLinkPainter painter(*objs, zoom, getMarkerSize().cx, language);
     painter.drawObjects(dc);
+    // The source is looked up by its name: it may have been deleted, cut or
+    // undone (and so replaced) since link mode began.
     if (linkMode)
-        if (const auto* source = dynamic_cast<const CFlowchartEntity*>(linkSource))
+        if (const CFlowchartEntity* source = findEntityByName(m_linkSourceName))
             painter.drawLinkModeLine(dc, *source, m_lastMouse);
 }
 

@@ -121,6 +121,9 @@ private:
     std::vector<CFlowchartLink*> linksByFromEntity() const;
     std::vector<CFlowchartLink*> linksByFromEntity(const FlowchartLinkIndex& index) const;
 
+    // The name of the link source (linkSource), by which it is found while
+    // link mode lasts.
+    CString m_linkSourceName;
     Project* m_project;
     Item* m_item;
     BOOL m_wpMap;

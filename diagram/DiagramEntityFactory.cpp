@@ -7,7 +7,10 @@
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartEntityTerminator.h"
 #include "CFlowchartLabel.h"
+#include "CRoleBox.h"
+#include "CWPBox.h"
 #include "DiagramRecord.h"
+#include "Swimlane.h"
 
 namespace {
 
@@ -31,9 +34,9 @@ const DiagramEntityClass kClasses[] = {
     {"CInterruptibleRegion", {"interruptible_region"}, nullptr},
     {"CAcceptEventAction", {"AcceptEventAction"}, nullptr},
     {"CAcceptTimeEventAction", {"AcceptTimeEventAction"}, nullptr},
-    {"Swimlane", {"swimlane"}, nullptr},
-    {"CRoleBox", {"role"}, nullptr},
-    {"CWPBox", {"WorkProduct"}, nullptr},
+    {"Swimlane", {"swimlane"}, &Swimlane::createFromRecord},
+    {"CRoleBox", {"role"}, &CRoleBox::createFromRecord},
+    {"CWPBox", {"WorkProduct"}, &CWPBox::createFromRecord},
     {"CDiagramLine", {"line"}, &CDiagramLine::createFromRecord},
     {"CWF_Image", {"Image"}, nullptr},
 };

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -86,6 +87,14 @@ DiagramPicture DiagramPicture::fromArgb(int width, int height, const std::uint32
     return picture;
 }
 
+namespace {
+std::atomic<long> g_fileReads{0};
+}
+
+long DiagramPicture::fileReads() {
+    return g_fileReads;
+}
+
 std::shared_ptr<const DiagramPicture> DiagramPicture::load(const CString& path) {
     static std::mutex mutex;
     static std::map<std::string, CachedPicture> cache;
@@ -104,10 +113,19 @@ std::shared_ptr<const DiagramPicture> DiagramPicture::load(const CString& path) 
     if (found != cache.end() && found->second.size == size && found->second.time == time)
         return found->second.picture;
 
-    GError* gerror = nullptr;
-    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(disk.c_str(), &gerror);
-    if (gerror)
-        g_error_free(gerror);
+    ++g_fileReads;
+    // A picture too large to draw is refused from its header, before its
+    // pixels take memory.
+    int fileWidth = 0;
+    int fileHeight = 0;
+    GdkPixbuf* pixbuf = nullptr;
+    if (gdk_pixbuf_get_file_info(disk.c_str(), &fileWidth, &fileHeight) && fileWidth <= kMaxFileSide &&
+        fileHeight <= kMaxFileSide) {
+        GError* gerror = nullptr;
+        pixbuf = gdk_pixbuf_new_from_file(disk.c_str(), &gerror);
+        if (gerror)
+            g_error_free(gerror);
+    }
     std::shared_ptr<const DiagramPicture> result;
     if (pixbuf) {
         const int width = gdk_pixbuf_get_width(pixbuf);

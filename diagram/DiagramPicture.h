@@ -30,8 +30,13 @@ public:
     static DiagramPicture fromArgb(int width, int height, const std::uint32_t* pixels);
     // A picture file (BMP, PNG, GIF, JPEG ...) read through gdk-pixbuf; the
     // path is the program's (backslashes allowed). Decoded once and kept by
-    // path, file size and modification time; null when the file does not load.
+    // path, file size and modification time; null when the file does not
+    // load, or when it is wider or higher than kMaxFileSide (its header says
+    // so, and it is not decoded).
     static std::shared_ptr<const DiagramPicture> load(const CString& path);
+    static constexpr int kMaxFileSide = 4000;
+    // How many times load has read a file from disk since the program began.
+    static long fileReads();
 
     DiagramPicture(DiagramPicture&& other) noexcept;
     DiagramPicture& operator=(DiagramPicture&& other) noexcept;

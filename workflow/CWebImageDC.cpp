@@ -9,6 +9,7 @@
 
 #include <csetjmp>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 namespace {
@@ -147,8 +148,15 @@ BOOL CWebImageDC::writePng(std::string& bytes, BOOL interlace, BOOL transparent,
     // Cairo's pixels are 32-bit words 0xAARRGGBB, alpha premultiplied; a
     // site picture is opaque, but a partly transparent pixel is taken out
     // of its alpha all the same.
-    std::vector<png_byte> rgb(size_t(width) * 3 * size_t(height));
-    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    // Rows that find no memory fail the encoding, as libpng's would.
+    std::vector<png_byte> rgb;
+    std::vector<png_bytep> rows;
+    try {
+        rgb.resize(size_t(width) * 3 * size_t(height));
+        rows.resize(static_cast<size_t>(height));
+    } catch (const std::bad_alloc&) {
+        return FALSE;
+    }
     for (int y = 0; y < height; ++y) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(data + size_t(y) * stride);
         png_bytep out = rgb.data() + size_t(y) * width * 3;

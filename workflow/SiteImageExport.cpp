@@ -12,7 +12,9 @@
 #include "UserInterface.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -90,9 +92,9 @@ CString relative(double value, int origin) {
     return text;
 }
 
-void tell(UINT id, const CString& path) {
+void tell(UINT id, const CString& path, const CString& cause) {
     CString text;
-    text.Format(loadString(id), path.GetString(), platform::lastErrorText().GetString());
+    text.Format(loadString(id), platform::shownPath(path).GetString(), cause.GetString());
     ui::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -233,8 +235,14 @@ BOOL SiteImageExport::exportTo(const CString& folder, int language) {
     BOOL done = TRUE;
     const CString picturePath = folder + pictureName(m_editor.isWorkProductMap(), m_editor.isRolesMap(),
                                                      m_editor.isBanner(), language);
-    if (!render(image, area, language) || !image.saveAsPng(picturePath, TRUE, FALSE, RGB(255, 255, 255))) {
-        tell(kPictureNotWritten, picturePath);
+    // A picture that cannot be drawn or encoded wants more memory than
+    // there is; only the file layer knows why a write failed.
+    std::string bytes;
+    if (!render(image, area, language) || !image.writePng(bytes, TRUE, FALSE, RGB(255, 255, 255))) {
+        tell(kPictureNotWritten, picturePath, std::strerror(ENOMEM));
+        done = FALSE;
+    } else if (!platform::writeFileReplacing(picturePath, bytes)) {
+        tell(kPictureNotWritten, picturePath, platform::lastErrorText());
         done = FALSE;
     }
     if (language != 0)
@@ -242,7 +250,7 @@ BOOL SiteImageExport::exportTo(const CString& folder, int language) {
     // The render measured the lanes' headers the areas use.
     const CString areaPath = folder + areaFileName(m_editor.isBanner());
     if (!platform::writeFileReplacing(areaPath, areaFileBytes(area))) {
-        tell(kAreasNotWritten, areaPath);
+        tell(kAreasNotWritten, areaPath, platform::lastErrorText());
         done = FALSE;
     }
     return done;

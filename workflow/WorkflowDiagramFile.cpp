@@ -5,6 +5,7 @@
 #include "CFlowchartLink.h"
 #include "DiagramEntityFactory.h"
 #include "Item.h"
+#include "ItemBoundNode.h"
 #include "ItemClasses.h"
 #include "ProcessItem.h"
 #include "ProcessItemListe.h"
@@ -157,8 +158,8 @@ std::string WorkflowDiagramFile::toFileBytes(CFlowchartEntityContainer& containe
     int entities = 0;
     for (; CDiagramEntity* entity = container.getAt(entities); ++entities) {
         keptLinesUpTo(entities, 0);
-        if (auto* box = dynamic_cast<CActivityBox*>(entity))
-            box->refreshBinding();
+        if (auto* node = dynamic_cast<ItemBoundNode*>(entity))
+            node->refreshBinding();
         out += entity->recordLine()->str() + "\r\n";
     }
     for (int i = 0; i < container.getLinkCount(); ++i) {

@@ -8,9 +8,12 @@
 #include "WinTypes.h"
 
 class CActivityBox;
+class CRoleBox;
+class CWPBox;
 class EditorWindow;
 class Item;
 class Project;
+class Swimlane;
 
 // What the create-or-select dialog answers: OK with "Create", OK with an
 // item selected, or nothing (Cancel).
@@ -30,6 +33,17 @@ public:
     // CNameAndGraphicalProperty of the box, no parent; IDOK when the values
     // were stored into the box.
     virtual int editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) = 0;
+    // CSelectProcessItemDlgMgt over the project with the filter (2: roles,
+    // 7: work products, 0: any item), no parent: the item chosen on OK (a
+    // shortcut's target), null after Cancel.
+    virtual Item* selectProcessItem(Project* project, int filter) = 0;
+    // The graphical property dialogs of the work product node
+    // (CWPNameAndGraphicalProperty), the role node
+    // (CRoleNameAndGraphicalProperty) and the swimlane (SwimlaneDlg), no
+    // parent; IDOK when the values were stored into the node.
+    virtual int editWorkProductProperties(CWPBox& box, EditorWindow* window) = 0;
+    virtual int editRoleProperties(CRoleBox& box, EditorWindow* window) = 0;
+    virtual int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) = 0;
     // Invalidates the editor window, erasing it.
     virtual void redraw(EditorWindow* window) = 0;
     // The editor's double-click mode: 1 a double click opens a bound node's

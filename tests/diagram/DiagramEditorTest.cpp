@@ -140,15 +140,15 @@ TEST_F(DiagramEditorTest, ZoomStaysWithinItsLimitsAndNeverReachesZero) {
         editor.setZoom(c.asked);
         EXPECT_DOUBLE_EQ(editor.getZoom(), c.zoom) << c.asked;
     }
-    EXPECT_GT(editor.getZoomMin(), 0.0);
+    EXPECT_DOUBLE_EQ(editor.getZoomMin(), 0.1);
 
     // The keypad's minus, pressed past the bottom, leaves a zoom that converts.
-    editor.setZoom(0.05);
+    editor.setZoom(0.15);
     for (int i = 0; i < 20; ++i)
         key(VK_SUBTRACT);
-    EXPECT_GT(editor.getZoom(), 0.0);
+    EXPECT_DOUBLE_EQ(editor.getZoom(), 0.1);
     const CPoint converted = editor.screenToVirtual(CPoint(300, 200));
-    EXPECT_EQ(converted, CPoint(30000, 20000));
+    EXPECT_EQ(converted, CPoint(3000, 2000));
 
     editor.setZoom(9.995);
     key(VK_ADD);
@@ -289,6 +289,33 @@ TEST_F(DiagramEditorTest, DraggingOneOfSeveralSelectedMovesThemAll) {
     EXPECT_EQ(rectOf(b), CRect(310, 120, 410, 180));
     EXPECT_EQ(objs.getUndoCount(), undos + 1);
     EXPECT_DOUBLE_EQ(editor.getMoveStepX(), 3.0); // the last of the four steps
+}
+
+// A key pressed while the selection is dragged may take the dragged entities
+// away (Delete) or replace them (Ctrl+Z): the drag then ends and moves
+// nothing more.
+TEST_F(DiagramEditorTest, ADragEndsWhenItsEntitiesGoUnderIt) {
+    struct Case {
+        UINT key;
+        bool ctrl;
+        int left; // the entities after the gesture
+    };
+    const Case cases[] = {{VK_DELETE, false, 0}, {'Z', true, 2}};
+    for (const Case& c : cases) {
+        objs.removeAll();
+        CDiagramEntity* a = addBox(100, 100, 200, 160);
+        CDiagramEntity* b = addBox(300, 100, 400, 160);
+        a->select(TRUE);
+        b->select(TRUE);
+        editor.OnLButtonDown(MK_LBUTTON, CPoint(350, 130));
+        key(c.key, false, c.ctrl);
+        editor.OnMouseMove(MK_LBUTTON, CPoint(360, 150));
+        editor.OnLButtonUp(0, CPoint(360, 150));
+        ASSERT_EQ(objs.getSize(), c.left) << c.key;
+        for (int i = 0; i < objs.getSize(); ++i)
+            EXPECT_EQ(objs.getAt(i)->getRect().top, 100) << c.key;
+        EXPECT_EQ(editor.getInteractMode(), MODE_NONE);
+    }
 }
 
 TEST_F(DiagramEditorTest, HandlesResizeWithinTheEntitysLimits) {

@@ -6,6 +6,8 @@
 
 #include "CFlowchartEditor.h"
 #include "CFlowchartLabel.h"
+#include "DiagramDC.h"
+#include "DiagramPicture.h"
 #include "FlowchartLinkGeometry.h"
 #include "RecordingDiagramDialogs.h"
 #include "RecordingEditorWindow.h"
@@ -106,6 +108,39 @@ TEST_F(FlowchartEditorLinkTest, LinkModeLinksTheSourceToTheNextEntityClicked) {
     // Link mode is over: another click selects without linking.
     click(CPoint(100, 90));
     EXPECT_EQ(container.getLinkCount(), 1);
+}
+
+// The source of link mode may go while the mode lasts (Delete, Cut, Undo):
+// the line that follows the mouse then goes with it, and comes back from the
+// entity that an undo restores under the source's name.
+TEST_F(FlowchartEditorLinkTest, LinkModeOutlivesItsSourceSafely) {
+    a = box(60, 60, 160, 120);
+    click(CPoint(100, 90));
+    editor.OnCommand(ID_LINK);
+    auto inkOnPaper = [&] {
+        DiagramPicture picture(1200, 1200);
+        {
+            DiagramDC dc(picture);
+            editor.paint(dc);
+        }
+        CRect ink;
+        for (int y = 0; y < 1000; ++y)
+            for (int x = 0; x < 1000; ++x)
+                if (picture.pixel(x, y) != editor.getBackgroundColor())
+                    ink = ink | CRect(x, y, x + 1, y + 1);
+        return ink;
+    };
+    editor.OnMouseMove(0, CPoint(300, 300));
+    EXPECT_EQ(inkOnPaper().BottomRight(), CPoint(300, 300)); // the line runs to the mouse
+
+    editor.OnKeyDown(VK_DELETE, 1, 0);
+    ASSERT_EQ(container.getSize(), 0);
+    editor.OnMouseMove(0, CPoint(320, 320));
+    EXPECT_TRUE(inkOnPaper().IsRectEmpty());
+
+    editor.OnEditUndo();
+    ASSERT_EQ(container.getSize(), 1);
+    EXPECT_EQ(inkOnPaper().BottomRight(), CPoint(320, 320));
 }
 
 TEST_F(FlowchartEditorLinkTest, TheLinkPopupRoutesWithRadioItems) {

@@ -24,6 +24,10 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <X11/extensions/XTest.h>
+#include <gdk/gdkx.h>
+
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -186,6 +190,51 @@ TEST_F(DiagramEditorWindowTest, TheMiddleButtonPansWhileThePointerMoves) {
     const int stopped = frame->editor().getHScroll();
     realevents::waitUntil([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(frame->editor().getHScroll(), stopped);
+}
+
+// Keys with Shift and Ctrl held, as the keyboard sends them: the editor
+// reads the modifiers of the key event itself.
+TEST_F(DiagramEditorWindowTest, KeysWithShiftAndCtrlReachTheEditor) {
+    CDiagramEntity* box = addBox(96, 96, 198, 162);
+    realevents::click(onScreen(150, 130));
+    ASSERT_TRUE(realevents::waitUntil([&] { return box->isSelected(); }));
+    wxUIActionSimulator user;
+    // Shift+Right widens by one grid step instead of moving.
+    user.Char(WXK_RIGHT, wxMOD_SHIFT);
+    ASSERT_TRUE(realevents::waitUntil([&] { return box->getRect().right == 204; }));
+    EXPECT_EQ(box->getRect().left, 96);
+    // Ctrl+C copies, Ctrl+V pastes the copy, Delete takes it, Ctrl+Z brings it back.
+    user.Char('c', wxMOD_CONTROL);
+    user.Char('v', wxMOD_CONTROL);
+    ASSERT_TRUE(realevents::waitUntil([&] { return frame->container().getSize() == 2; }));
+    user.Char(WXK_DELETE);
+    ASSERT_TRUE(realevents::waitUntil([&] { return frame->container().getSize() == 1; }));
+    user.Char('z', wxMOD_CONTROL);
+    ASSERT_TRUE(realevents::waitUntil([&] { return frame->container().getSize() == 2; }));
+}
+
+// The wheel turned over the window, a notch at a time, as the display's
+// pointer device sends it (the buttons 4 up and 5 down).
+void turnWheel(const wxPoint& at, int notchesDown) {
+    realevents::moveTo(at);
+    Display* display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+    const unsigned button = notchesDown > 0 ? 5 : 4;
+    for (int i = 0; i < std::abs(notchesDown); ++i) {
+        XTestFakeButtonEvent(display, button, True, CurrentTime);
+        XTestFakeButtonEvent(display, button, False, CurrentTime);
+    }
+    XSync(display, False);
+}
+
+TEST_F(DiagramEditorWindowTest, TheWheelScrollsOneUnitANotch) {
+    frame->editor().setVScroll(100);
+    ASSERT_EQ(frame->editor().getVScroll(), 100);
+    turnWheel(onScreen(300, 200), 3);
+    ASSERT_TRUE(realevents::waitUntil([this] { return frame->editor().getVScroll() == 103; }));
+    turnWheel(onScreen(300, 200), -1);
+    ASSERT_TRUE(realevents::waitUntil([this] { return frame->editor().getVScroll() == 102; }));
+    EXPECT_EQ(frame->editor().getHScroll(), 0);
+    EXPECT_EQ(pixelsDifferingFromOffscreen(), 0);
 }
 
 // A property dialog for the test: the entity's title in an edit.

@@ -1,13 +1,18 @@
 // The create-or-select dialog of the activity boxes, driven with real
 // pointer events: select an item, ask for a new one, a shortcut stands for
-// its target, and a role is refused with its message.
+// its target, and a role is refused with its message. Then "Select Process
+// Item" binding the work product, role and swimlane nodes the same way.
 
 #include "CActivityBox.h"
+#include "CRoleBox.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
+#include "CSelectProcessItemDlgMgt.h"
+#include "CWPBox.h"
 #include "DialogLook.h"
 #include "GuiWorkflowDialogs.h"
 #include "ItemDialogsProject.h"
 #include "RealEvents.h"
+#include "Swimlane.h"
 
 #include <functional>
 #include <wx/radiobut.h>
@@ -157,6 +162,82 @@ TEST_F(SelectOrCreateItemTest, AShortcutStandsForItsTargetAndARoleIsRefused) {
     ASSERT_TRUE(bound);
     EXPECT_EQ(bound->getName(), "Process");
     EXPECT_EQ(box.getTitle(), "Process");
+}
+
+// A work product node binds through "Select Process Item": a role is not
+// taken (the dialog stays, without a message), a work product is.
+TEST_F(SelectOrCreateItemTest, AWorkProductNodeBindsOnlyAWorkProduct) {
+    GuiWorkflowDialogs dialogs;
+    WorkflowDialogs::install(&dialogs);
+    const std::string analyst = uidOf(*m_project, "Analyst");
+    const std::string plan = uidOf(*m_project, "Plan");
+    auto picker = [] { return dynamic_cast<CSelectProcessItemDlgMgt*>(topModalDialogUp()); };
+    auto selected = [&](const std::string& uid) {
+        return [&, uid] {
+            return picker()->getTree()->GetSelection() == nodeOf(picker()->getTree(), uid.c_str());
+        };
+    };
+    EventScript script;
+    script
+        .step(
+            "the picker", [&] { return picker() != nullptr; },
+            [&] {
+                EXPECT_EQ(picker()->GetTitle(), "Select Process Item");
+                clickNode(picker()->getTree(), nodeOf(picker()->getTree(), analyst.c_str()));
+            })
+        .step("Analyst selected", selected(analyst), [&] { click(centreOf(*picker()->FindWindow(wxID_OK))); })
+        .step(
+            "still open on a role", [&] { return picker() != nullptr && picker()->getTree()->IsShown(); },
+            [&] { clickNode(picker()->getTree(), nodeOf(picker()->getTree(), plan.c_str())); })
+        .step("Plan selected", selected(plan), [&] { click(centreOf(*picker()->FindWindow(wxID_OK))); });
+    script.start();
+    CWPBox box(m_project.get());
+    Item* bound = box.selectItem(nullptr);
+    ASSERT_TRUE(script.waitForEnd()) << script.failure();
+    WorkflowDialogs::install(nullptr);
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(bound->getName(), "Plan");
+    EXPECT_EQ(box.getTitle(), "Plan");
+    EXPECT_EQ(box.getItemKey(), plan.c_str());
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// A lane binds the role a shortcut leads to; Cancel leaves a role node as it was.
+TEST_F(SelectOrCreateItemTest, ALaneBindsTheRoleOfAShortcutAndCancelChangesNothing) {
+    GuiWorkflowDialogs dialogs;
+    WorkflowDialogs::install(&dialogs);
+    const std::string shortcut = uidOf(*m_project, "-> Analyst");
+    auto picker = [] { return dynamic_cast<CSelectProcessItemDlgMgt*>(topModalDialogUp()); };
+    EventScript script;
+    script
+        .step(
+            "the picker", [&] { return picker() != nullptr; },
+            [&] { clickNode(picker()->getTree(), nodeOf(picker()->getTree(), shortcut.c_str())); })
+        .step(
+            "the shortcut selected",
+            [&] {
+                return picker()->getTree()->GetSelection() == nodeOf(picker()->getTree(), shortcut.c_str());
+            },
+            [&] { click(centreOf(*picker()->FindWindow(wxID_OK))); });
+    script.start();
+    Swimlane lane(m_project.get());
+    // Unbound, in item mode: the properties bind it.
+    lane.showProperties(nullptr, TRUE, 0);
+    ASSERT_TRUE(script.waitForEnd()) << script.failure();
+    ASSERT_TRUE(lane.getBoundItem());
+    EXPECT_EQ(lane.getBoundItem()->getName(), "Analyst");
+    EXPECT_EQ(lane.getTitle(), "Analyst");
+
+    EventScript cancel;
+    cancel.step(
+        "the picker", [&] { return picker() != nullptr; },
+        [&] { click(centreOf(*picker()->FindWindow(wxID_CANCEL))); });
+    cancel.start();
+    CRoleBox role(m_project.get());
+    EXPECT_EQ(role.selectItem(nullptr), nullptr);
+    ASSERT_TRUE(cancel.waitForEnd()) << cancel.failure();
+    WorkflowDialogs::install(nullptr);
+    EXPECT_EQ(role.getTitle(), "title");
 }
 
 } // namespace

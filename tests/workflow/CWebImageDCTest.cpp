@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -168,4 +172,31 @@ TEST(CWebImageDCTest, RefusesSizesWithoutPixels) {
         EXPECT_FALSE(image.writePng(bytes, TRUE, FALSE, 0xFFFFFF));
         EXPECT_TRUE(bytes.empty());
     }
+}
+
+// An encoding that finds no memory for its rows is refused, not thrown out
+// of the save. It runs in a fresh process whose address space leaves room
+// for little more than the picture it holds.
+TEST(CWebImageDCTest, AnEncodingWithoutMemoryIsRefused) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto encode = [] {
+        CWebImageDC image;
+        if (!image.create(CSize(4000, 4000)))
+            std::_Exit(2);
+        // 64 MB of pixels are in; their 48 MB of rows do not fit in 16 more.
+        std::ifstream statm("/proc/self/statm");
+        unsigned long pages = 0;
+        statm >> pages;
+        const rlim_t room = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(16) << 20);
+        const rlimit limit{room, room};
+        if (!statm || setrlimit(RLIMIT_AS, &limit) != 0)
+            std::_Exit(3);
+        std::string bytes;
+        const BOOL written = image.writePng(bytes, TRUE, FALSE, 0xFFFFFF);
+        std::_Exit(!written && bytes.empty() ? 0 : 1);
+    };
+    EXPECT_EXIT(encode(), testing::ExitedWithCode(0), "");
 }

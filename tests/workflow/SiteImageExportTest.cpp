@@ -3,6 +3,7 @@
 #include "../diagram/LinkedFlowchart.h"
 #include "../generator/PagesProject.h"
 #include "AreaNodes.h"
+#include "CActivityBox.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityContainer.h"
 #include "CWebImageDC.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -105,6 +108,18 @@ const EdgeCase kEdgeCases[] = {
          d.container.add(std::move(silent));
      },
      41, 51, "N2;x;10;20;40;50;http://example.org/; ; ;a()\\semicolonb(); \r\n"},
+    {"an activity box bound to its item, beside an unbound one",
+     [](ExportedDiagram& d) {
+         Project* project = d.project.manager.get();
+         auto bound = std::make_unique<CActivityBox>(project, d.project.item("N20"), 100, 80, d.workflow);
+         bound->setNotationKind(CActivityBox::kUmlActivity);
+         bound->setRect(100, 80, 190, 116);
+         d.container.add(std::move(bound));
+         auto unbound = std::make_unique<CActivityBox>(project, d.workflow);
+         unbound->setRect(120, 90, 160, 116);
+         d.container.add(std::move(unbound));
+     },
+     91, 37, "N20;0;0;90;36\r\n"},
     {"unbound and plain nodes write no area",
      [](ExportedDiagram& d) {
          d.bound("N20", 100, 80, 190, 116);
@@ -179,8 +194,9 @@ TEST(SiteImageExportTest, TwoLanguagesGiveTwoPicturesAndOneAreaFile) {
     EXPECT_EQ(areas, "N20;0;0;90;36\r\nN24;200;0;290;36\r\n");
 }
 
-// The editor's zoom and the user's selection change nothing of the files,
-// and the selection is still there afterwards, in its order.
+// The editor's zoom, its paper's size and the user's selection change
+// nothing of the files, and the selection is still there afterwards, in its
+// order.
 TEST(SiteImageExportTest, ZoomAndSelectionLeaveTheFilesAsTheyAre) {
     ExportedDiagram d;
     BoundBox* a = d.bound("N20", 100, 80, 190, 116);
@@ -192,6 +208,8 @@ TEST(SiteImageExportTest, ZoomAndSelectionLeaveTheFilesAsTheyAre) {
     const std::string areas = d.file("map.data");
 
     d.editor->setZoom(2.0);
+    // A paper far larger than any picture: only the content is drawn.
+    d.editor->setVirtualSize(CSize(30000, 30000));
     b->select(TRUE);
     a->select(TRUE);
     link->setSelected(TRUE);
@@ -251,10 +269,12 @@ TEST(SiteImageExportTest, TheAreasMatchThePicture) {
     EXPECT_EQ(lines, 6);
 }
 
-// A picture or area file that cannot be written is told, naming it; the
-// other file is still written.
+// A picture or area file that cannot be written is told, naming it as a
+// path of this system also where the tree stores the item's page with '\';
+// the other file is still written.
 TEST(SiteImageExportTest, AFileThatCannotBeWrittenIsTold) {
     ExportedDiagram d;
+    d.workflow->setUrl("..\\site\\Delivery\\overview.htm");
     d.bound("N20", 100, 80, 190, 116);
     std::filesystem::remove(d.project.dir / "proj/site/Delivery/wf.png");
     d.project.write("site/Delivery/wf.png/keep", "x");
@@ -275,4 +295,24 @@ TEST(SiteImageExportTest, AFileThatCannotBeWrittenIsTold) {
     ASSERT_EQ(d.project.messages().size(), 1u);
     EXPECT_NE(d.project.messages()[0].find("The clickable-area file"), std::string::npos);
     EXPECT_EQ(d.picture().width, 91);
+}
+
+// A picture too wide to be drawn is told as such, not with the cause of
+// some earlier failure; the old picture stays and the areas are written.
+TEST(SiteImageExportTest, APictureThatCannotBeDrawnIsTold) {
+    ExportedDiagram d;
+    d.bound("N20", 100, 80, 190, 116);
+    ASSERT_TRUE(d.save(0));
+    const std::string picture = d.file("wf.png");
+    d.bound("N24", 40000, 80, 40090, 116);
+    // Some earlier call of the file layer failed for a cause of its own.
+    EXPECT_FALSE(platform::fileExists((d.project.dir / "proj/none/none").c_str()));
+    EXPECT_FALSE(d.save(0));
+    ASSERT_EQ(d.project.messages().size(), 1u);
+    EXPECT_NE(d.project.messages()[0].find("Delivery/wf.png of the diagram could not be written (" +
+                                           std::string(std::strerror(ENOMEM)) + ")"),
+              std::string::npos)
+        << d.project.messages()[0];
+    EXPECT_TRUE(d.file("wf.png") == picture);
+    EXPECT_EQ(d.file("map.data"), "N20;0;0;90;36\r\nN24;39900;0;39990;36\r\n");
 }

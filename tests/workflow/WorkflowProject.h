@@ -60,10 +60,27 @@ public:
         calls.push_back("graphical");
         return graphicalAnswer;
     }
+    Item* selectProcessItem(Project*, int filter) override {
+        calls.push_back("select item " + std::to_string(filter));
+        return selected;
+    }
+    int editWorkProductProperties(CWPBox&, EditorWindow*) override {
+        calls.push_back("work product");
+        return graphicalAnswer;
+    }
+    int editRoleProperties(CRoleBox&, EditorWindow*) override {
+        calls.push_back("role");
+        return graphicalAnswer;
+    }
+    int editSwimlaneProperties(Swimlane&, EditorWindow*) override {
+        calls.push_back("swimlane");
+        return graphicalAnswer;
+    }
     void redraw(EditorWindow*) override { calls.push_back("redraw"); }
     int doubleClickMode(EditorWindow*) override { return mode; }
 
     ItemChoice choice;
+    Item* selected = nullptr;
     int graphicalAnswer = IDCANCEL;
     int mode = 1;
     std::vector<std::string> calls;

@@ -1,6 +1,7 @@
 #include "GuiWorkflowDialogs.h"
 
 #include "CSelectOrCreateProcessItemDlgMgt.h"
+#include "CSelectProcessItemDlgMgt.h"
 #include "DiagramCanvas.h"
 
 ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFilter) {
@@ -15,6 +16,23 @@ ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFil
 }
 
 int GuiWorkflowDialogs::editActivityGraphicalProperties(CActivityBox& /*box*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+Item* GuiWorkflowDialogs::selectProcessItem(Project* project, int filter) {
+    CSelectProcessItemDlgMgt dialog(project, filter, nullptr);
+    return dialog.DoModal() == IDOK ? dialog.m_selectedItem : nullptr;
+}
+
+int GuiWorkflowDialogs::editWorkProductProperties(CWPBox& /*box*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+int GuiWorkflowDialogs::editRoleProperties(CRoleBox& /*box*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& /*lane*/, EditorWindow* /*window*/) {
     return IDCANCEL;
 }
 

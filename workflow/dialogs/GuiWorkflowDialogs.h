@@ -2,8 +2,9 @@
 
 // The workflow dialogs service of the GUI, installed by the application:
 // the create-or-select dialog for the activity boxes, the redraw and the
-// double-click mode of the editor's canvas. The graphical properties dialog
-// of the activity box is not built yet: it answers as Cancel.
+// double-click mode of the editor's canvas, and "Select Process Item" for the
+// work product, role and swimlane nodes. The graphical properties dialogs of
+// the nodes are not built yet: they answer as Cancel.
 
 #include "WorkflowDialogs.h"
 
@@ -11,6 +12,10 @@ class GuiWorkflowDialogs : public WorkflowDialogs {
 public:
     ItemChoice selectOrCreateItem(Project* project, int classFilter) override;
     int editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) override;
+    Item* selectProcessItem(Project* project, int filter) override;
+    int editWorkProductProperties(CWPBox& box, EditorWindow* window) override;
+    int editRoleProperties(CRoleBox& box, EditorWindow* window) override;
+    int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) override;
     void redraw(EditorWindow* window) override;
     int doubleClickMode(EditorWindow* window) override;
 };

@@ -38,15 +38,10 @@ int slide(int middle, int hint, int low, int high) {
     return std::max(hint, low + kSlideMargin);
 }
 
-void redraw(EditorWindow* window) {
-    if (WorkflowDialogs* dialogs = WorkflowDialogs::current())
-        dialogs->redraw(window);
-}
-
 } // namespace
 
 CActivityBox::CActivityBox(Project* project, Item* parentItem)
-    : m_parentItem(parentItem), m_project(project ? project : ProcessManager::getInstance()) {
+    : ItemBoundNode(project, kActivityClass, 14, 1), m_parentItem(parentItem) {
     setType("Activity");
     setTitle("title");
     setMarkerSize(CSize(6, 6));
@@ -77,24 +72,16 @@ void CActivityBox::copyLookFrom(const CActivityBox& other) {
     setMarkers(other.m_loop, other.m_compensation, other.m_adHoc, other.m_parallelMultiInstance,
                other.m_sequentialMultiInstance, other.m_collapsed);
     setEventTrigger(other.m_eventTrigger);
-    setTextColor(other.m_textRed, other.m_textGreen, other.m_textBlue);
-    setFontSize(other.m_fontSize);
-    setFontName(other.m_fontName);
-    setBold(other.m_bold);
+    copyCaptionFrom(other);
 }
 
 // An undo snapshot keeps the binding; a duplicate is a new, unbound step.
 std::unique_ptr<CDiagramEntity> CActivityBox::clone(BOOL keepName) const {
-    auto copy = std::make_unique<CActivityBox>(m_project, m_parentItem);
+    auto copy = std::make_unique<CActivityBox>(getProject(), m_parentItem);
     copy->copyFrom(*this);
-    if (keepName) {
-        copy->m_boundItem = m_boundItem;
-        copy->m_itemKey = m_itemKey;
-        copy->setTitle(getTitle());
-    } else {
-        copy->setTitle("copy of " + getTitle());
+    if (!keepName)
         copy->setName(makeUniqueEntityName());
-    }
+    copy->copyBindingFrom(*this, keepName);
     copy->copyLookFrom(*this);
     // The look's minimum size may have moved the corner copyFrom set.
     copy->setRect(getLeft(), getTop(), getRight(), getBottom());
@@ -106,42 +93,8 @@ void CActivityBox::applyDefaultSize() {
     setBottom(getTop() + 36);
 }
 
-void CActivityBox::showProperties(EditorWindow* window, BOOL show, int mode) {
-    if (!show)
-        return;
-    WorkflowDialogs* dialogs = WorkflowDialogs::current();
-    const int doubleClickMode = dialogs ? dialogs->doubleClickMode(window) : 1;
-    if (mode && doubleClickMode)
-        editGraphicalProperties(window);
-    else if (m_boundItem)
-        editBoundItem(window);
-    else
-        selectOrCreateItem(window);
-}
-
-void CActivityBox::showGraphicalProperties(EditorWindow* window, BOOL /*show*/) {
-    editGraphicalProperties(window);
-}
-
 DiagramMenu CActivityBox::popupMenu() const {
-    DiagramMenu menu;
-    if (m_boundItem)
-        menu.append(CMD_PROPERTIES, "Edit object attributes");
-    else
-        menu.append(CMD_LINK_TO_ITEM, "Create / link to activity item");
-    menu.append(CMD_GRAPHICAL_PROPERTIES, "Edit name and graphical properties");
-    // Then the object commands of every entity, after their "Properties".
-    const DiagramMenu common = objectMenu();
-    for (size_t i = 1; i < common.items().size(); ++i) {
-        const DiagramMenuItem& item = common.items()[i];
-        if (item.isSeparator())
-            menu.appendSeparator();
-        else
-            menu.append(item.id, item.text);
-    }
-    menu.appendSeparator();
-    menu.append(CMD_LINK, "Link");
-    return menu;
+    return itemPopupMenu("Edit object attributes", "Create / link to activity item");
 }
 
 void CActivityBox::showPopupMenu(int x, int y, EditorWindow* window) {
@@ -149,6 +102,10 @@ void CActivityBox::showPopupMenu(int x, int y, EditorWindow* window) {
 }
 
 void CActivityBox::linkToItem(EditorWindow* window) {
+    selectOrCreateItem(window);
+}
+
+void CActivityBox::bindThroughDialog(EditorWindow* window) {
     selectOrCreateItem(window);
 }
 
@@ -160,13 +117,13 @@ Item* CActivityBox::getParentItem() const {
 Item* CActivityBox::selectOrCreateItem(EditorWindow* window) {
     WorkflowDialogs* dialogs = WorkflowDialogs::current();
     if (!dialogs)
-        return m_boundItem;
-    const ItemChoice choice = dialogs->selectOrCreateItem(m_project, kActivityClass);
+        return getBoundItem();
+    const ItemChoice choice = dialogs->selectOrCreateItem(getProject(), kActivityClass);
     if (choice.result != IDOK)
-        return m_boundItem;
+        return getBoundItem();
     if (choice.create) {
         Item* parent = getParentItem();
-        MainWindow* mainWindow = m_project ? m_project->getMainWindow() : nullptr;
+        MainWindow* mainWindow = getProject() ? getProject()->getMainWindow() : nullptr;
         if (parent && mainWindow) {
             if (Item* created = mainWindow->addItem(parent, 2, kActivityClass, getTitle()))
                 bindTo(created);
@@ -176,29 +133,13 @@ Item* CActivityBox::selectOrCreateItem(EditorWindow* window) {
         bindTo(choice.selected);
         redraw(window);
     }
-    return m_boundItem;
-}
-
-void CActivityBox::editBoundItem(EditorWindow* window) {
-    if (!m_boundItem)
-        return;
-    if (auto* processItem = dynamic_cast<ProcessItem*>(m_boundItem))
-        processItem->edit();
-    setTitle(m_boundItem->getName());
-    redraw(window);
+    return getBoundItem();
 }
 
 void CActivityBox::editGraphicalProperties(EditorWindow* window) {
     WorkflowDialogs* dialogs = WorkflowDialogs::current();
     if (dialogs && dialogs->editActivityGraphicalProperties(*this, window) == IDOK)
         dialogs->redraw(window);
-}
-
-void CActivityBox::bindTo(Item* item) {
-    m_boundItem = item;
-    m_itemKey = item->getUid();
-    setTitle(item->getName());
-    touch();
 }
 
 int CActivityBox::allowsMultipleLinks() const {
@@ -259,26 +200,11 @@ CRect CActivityBox::getSelectionMarkerRect(int hitCode, CRect rect) const {
     return marker;
 }
 
-void CActivityBox::refreshBinding() {
-    if (!m_boundItem)
-        return;
-    // An item another user removed has the uid "0": the box lets it go.
-    const CString uid = m_boundItem->getUid();
-    if (uid == "0") {
-        m_boundItem = nullptr;
-        m_itemKey.Empty();
-        touch();
-    } else if (uid != m_itemKey) {
-        m_itemKey = uid;
-        touch();
-    }
-}
-
 CString CActivityBox::toRecordString() const {
     return recordWriter()
         .text(getTitle())
         .text(getName())
-        .plain(m_itemKey)
+        .plain(keyToWrite())
         .integer(getGroup())
         .integer(m_notationKind)
         .integer(m_style)
@@ -292,12 +218,12 @@ CString CActivityBox::toRecordString() const {
         .integer(m_sequentialMultiInstance)
         .integer(m_collapsed)
         .integer(m_eventTrigger)
-        .integer(m_textRed)
-        .integer(m_textGreen)
-        .integer(m_textBlue)
-        .integer(m_fontSize)
-        .plain(m_fontName)
-        .integer(m_bold)
+        .integer(getTextRed())
+        .integer(getTextGreen())
+        .integer(getTextBlue())
+        .integer(getFontSize())
+        .plain(getFontName())
+        .integer(getBold())
         .str();
 }
 
@@ -307,7 +233,7 @@ BOOL CActivityBox::parseRecordFields(CString& fields) {
     if (parts.getSize() < 7)
         return FALSE;
     auto number = [&](int i) { return DiagramRecord::readInt(parts.getElement(i)); };
-    m_itemKey = parts.getElement(6);
+    const CString key = parts.getElement(6);
     const int group = number(7);
     const int kind = number(8);
     const int style = number(9);
@@ -339,12 +265,7 @@ BOOL CActivityBox::parseRecordFields(CString& fields) {
     setTitle(DiagramRecord::unescape(parts.getElement(4)));
     setTitleL2(DiagramRecord::unescape(titleL2));
     setName(DiagramRecord::unescape(parts.getElement(5)));
-    m_boundItem = nullptr;
-    if (Item* item = m_project && !m_itemKey.IsEmpty() ? m_project->findItemByUid(m_itemKey) : nullptr) {
-        m_boundItem = item;
-        setTitle(item->getName());
-        setTitleL2(item->getNameByLanguage(1));
-    }
+    resolveKey(key);
     setGroup(group);
     fields = parts.joinFrom(next);
     touch();
@@ -356,6 +277,7 @@ void CActivityBox::setNotationKind(int kind) {
     setMinimumSize(kind == kArtistic ? CSize(38, 50) : CSize(38, 24));
     setMaximumSize(CSize(-1, -1));
     touch();
+    measureCustomBitmap();
 }
 
 void CActivityBox::setStyle(int style) {
@@ -373,6 +295,18 @@ void CActivityBox::setTaskType(int type) {
 void CActivityBox::setCustomBitmap(const CString& name) {
     m_customBitmap = name;
     touch();
+    measureCustomBitmap();
+}
+
+void CActivityBox::layout() {
+    measureCustomBitmap();
+}
+
+void CActivityBox::measureCustomBitmap() {
+    if (m_notationKind != kCustomBitmap || m_customBitmap.IsEmpty())
+        return;
+    if (const auto picture = loadCustomBitmap())
+        setMinimumSize(CSize(picture->width(), picture->height() + 14));
 }
 
 void CActivityBox::setMarkers(int loop, int compensation, int adHoc, int parallel, int sequential,
@@ -391,33 +325,11 @@ void CActivityBox::setEventTrigger(int trigger) {
     touch();
 }
 
-void CActivityBox::setTextColor(int red, int green, int blue) {
-    m_textRed = red;
-    m_textGreen = green;
-    m_textBlue = blue;
-    touch();
-}
-
-void CActivityBox::setFontSize(int size) {
-    m_fontSize = size;
-    touch();
-}
-
-void CActivityBox::setFontName(const CString& name) {
-    m_fontName = name;
-    touch();
-}
-
-void CActivityBox::setBold(int bold) {
-    m_bold = bold;
-    touch();
-}
-
 CString CActivityBox::getOwnerFolderPath() const {
     Item* owner = getOwner();
     if (!owner)
         return CString();
-    Project* project = m_project ? m_project : owner->getProject();
+    Project* project = getProject() ? getProject() : owner->getProject();
     return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
 }
 
@@ -437,19 +349,13 @@ std::shared_ptr<const DiagramPicture> CActivityBox::loadCustomBitmap() const {
     return DiagramPicture::load(folder + m_customBitmap);
 }
 
-CString CActivityBox::getCaption(int language) const {
-    if (m_boundItem)
-        return m_boundItem->getNameByLanguage(language);
-    return language == 1 ? getTitleL2() : getTitle();
-}
-
 void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {
     const int saved = dc.SaveDC();
     const int l = rect.left, t = rect.top, r = rect.right, b = rect.bottom;
     dc.SelectStockObject(BLACK_PEN);
     dc.SelectStockObject(WHITE_BRUSH);
     const CString caption = getCaption(language);
-    dc.SelectObject(CFont{.height = m_fontSize, .weight = m_bold ? FW_BOLD : FW_NORMAL, .face = m_fontName});
+    dc.SelectObject(captionFont());
     // Captions below a picture show the selection: white on grey.
     auto selectionLook = [&](bool ownColor) {
         if (isSelected()) {
@@ -470,7 +376,6 @@ void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {
         if (const auto picture = loadCustomBitmap()) {
             const int w = picture->width(), h = picture->height();
             dc.DrawPicture(l + (r - l - w) / 2, t, *picture);
-            setMinimumSize(CSize(w, h + 14));
             selectionLook(false);
             dc.DrawText(caption, CRect(l, t + h + 2, r, b), centred);
         }
@@ -659,11 +564,4 @@ int CActivityBox::markerRise() const {
     default:
         return 15;
     }
-}
-
-bool CActivityBox::getClickableArea(ClickableArea& area) const {
-    if (!m_boundItem)
-        return false;
-    area = areaOverRect(m_boundItem->getUid());
-    return true;
 }

@@ -14,15 +14,15 @@
 // second-language title; they read with a black, not bold, 12-pixel
 // "Arial" caption.
 
-#include "CFlowchartEntity.h"
 #include "DiagramPicture.h"
+#include "ItemBoundNode.h"
 
 #include <memory>
 
 class Item;
 class Project;
 
-class CActivityBox : public CFlowchartEntity {
+class CActivityBox : public ItemBoundNode {
 public:
     // Notation kinds.
     enum Notation {
@@ -54,8 +54,6 @@ public:
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override;
     // 90 x 36 from the top-left corner where the box was placed.
     void applyDefaultSize() override;
-    void showProperties(EditorWindow* window, BOOL show, int mode) override;
-    void showGraphicalProperties(EditorWindow* window, BOOL show) override;
     void showPopupMenu(int x, int y, EditorWindow* window) override;
     void linkToItem(EditorWindow* window) override;
     void editGraphicalProperties(EditorWindow* window) override;
@@ -65,8 +63,8 @@ public:
     CString toRecordString() const override;
     BOOL parseRecordFields(CString& fields) override;
     CPoint getLinkPosition(int side, int towardX = -1, int towardY = -1) const override;
-    // A bound box leads to its item's page: its rectangle under the item's uid.
-    bool getClickableArea(ClickableArea& area) const override;
+    // Measures the custom bitmap (see measureCustomBitmap).
+    void layout() override;
 
     // The popup menu as it is tracked.
     DiagramMenu popupMenu() const;
@@ -76,19 +74,8 @@ public:
     // activity under the parent item, "Select" binds the chosen item. The
     // bound item afterwards (the earlier one, or null).
     Item* selectOrCreateItem(EditorWindow* window);
-    // The bound item's property sheet; the title follows its name.
-    void editBoundItem(EditorWindow* window);
-    Item* getBoundItem() const { return m_boundItem; }
-    // Binds the box to the item: key, item and first-language title.
-    void bindTo(Item* item);
-    const CString& getItemKey() const { return m_itemKey; }
-    // Before the box is written: the key follows the bound item's uid (Set
-    // UID may have changed it), and an item whose uid became "0" (another
-    // user removed it) is let go, key and all.
-    void refreshBinding();
     Item* getParentItem() const;
     void setParentItem(Item* item) { m_parentItem = item; }
-    Project* getProject() const { return m_project; }
 
     // Look.
     int getNotationKind() const { return m_notationKind; }
@@ -113,14 +100,6 @@ public:
     void setMarkers(int loop, int compensation, int adHoc, int parallel, int sequential, int collapsed);
     int getEventTrigger() const { return m_eventTrigger; }
     void setEventTrigger(int trigger);
-    COLORREF getTextColor() const { return RGB(m_textRed, m_textGreen, m_textBlue); }
-    void setTextColor(int red, int green, int blue);
-    int getFontSize() const { return m_fontSize; }
-    void setFontSize(int size);
-    CString getFontName() const { return m_fontName; }
-    void setFontName(const CString& name);
-    int getBold() const { return m_bold; }
-    void setBold(int bold);
 
     // The project folder + the owner item's folder, where a custom bitmap
     // lies; empty without an owner item.
@@ -135,9 +114,14 @@ public:
     // The custom bitmap, read once per path, size and time; null when
     // missing or unreadable.
     std::shared_ptr<const DiagramPicture> loadCustomBitmap() const;
-    // The caption: the bound item's name in the language, else the title
-    // of the language.
-    CString getCaption(int language) const;
+    // For a custom bitmap that loads: the minimum size becomes its width x
+    // its height + 14. Done when the kind, the name or the owner is set
+    // (the diagram lays out what joins it), never while painting.
+    void measureCustomBitmap();
+
+protected:
+    // An unbound box is bound through the create-or-select dialog.
+    void bindThroughDialog(EditorWindow* window) override;
 
 private:
     void drawRounded(DiagramDC& dc, CRect rect, const CString& caption);
@@ -146,10 +130,7 @@ private:
     void copyLookFrom(const CActivityBox& other);
 
     int m_pictureResource = 0;
-    CString m_itemKey;
-    Item* m_boundItem = nullptr;
     Item* m_parentItem = nullptr;
-    Project* m_project = nullptr;
     int m_notationKind = kUmlActivity;
     int m_style = 10;
     int m_taskType = 0;
@@ -161,10 +142,4 @@ private:
     int m_sequentialMultiInstance = 0;
     int m_collapsed = 0;
     int m_eventTrigger = 0;
-    int m_textRed = 0;
-    int m_textGreen = 0;
-    int m_textBlue = 0;
-    int m_fontSize = 14;
-    CString m_fontName = "Arial";
-    int m_bold = 1;
 };

@@ -4,8 +4,8 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include <array>
-#include <optional>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -37,12 +37,42 @@ DiagramPicture NodePictures::decode(std::span<const unsigned char> bytes) {
     return picture;
 }
 
-const DiagramPicture& NodePictures::activityPlaque(int style) {
-    static std::array<std::optional<DiagramPicture>, 5> kept;
+namespace {
+
+// An embedded picture by file name, decoded the first time it is asked for
+// and kept for the program's life (a missing name keeps a null picture).
+const DiagramPicture& keptPicture(const std::string& name) {
+    static std::mutex mutex;
+    static std::map<std::string, DiagramPicture> kept;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto found = kept.find(name);
+    if (found == kept.end())
+        found = kept.emplace(name, NodePictures::decode(embeddedFile(name))).first;
+    return found->second;
+}
+
+const DiagramPicture& nullPicture() {
     static const DiagramPicture none;
-    if (style < 0 || style >= static_cast<int>(kept.size()))
-        return none;
-    if (!kept[style])
-        kept[style].emplace(decode(embeddedFile("activityPlaque" + std::to_string(style) + ".png")));
-    return *kept[style];
+    return none;
+}
+
+} // namespace
+
+const DiagramPicture& NodePictures::activityPlaque(int style) {
+    if (style < 0 || style > 4)
+        return nullPicture();
+    return keptPicture("activityPlaque" + std::to_string(style) + ".png");
+}
+
+const DiagramPicture& NodePictures::workProductPicture(int pictureIndex) {
+    const bool drawn = (pictureIndex >= 0 && pictureIndex <= 2) || (pictureIndex >= 10 && pictureIndex <= 14);
+    if (!drawn)
+        return nullPicture();
+    return keptPicture("workProduct" + std::to_string(pictureIndex) + ".png");
+}
+
+const DiagramPicture& NodePictures::rolePerson(int kind) {
+    if (kind < 1 || kind > 3)
+        return nullPicture();
+    return keptPicture("rolePerson" + std::to_string(kind) + ".png");
 }
