@@ -7,6 +7,8 @@
 #include "CFlowchartEntityCircle.h"
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartLabel.h"
+#include "CRoleBox.h"
+#include "CWPBox.h"
 #include "CWebImageDC.h"
 #include "DiagramDC.h"
 #include "DiagramEntityFactory.h"
@@ -14,6 +16,7 @@
 #include "DiagramRecord.h"
 #include "SiteImageExport.h"
 #include "StringTable.h"
+#include "Swimlane.h"
 
 #include <vector>
 
@@ -24,13 +27,16 @@ using C = WorkflowEditorCommands;
 // How a command's node is built.
 enum class Node {
     none,
-    activity,  // CActivityBox over the project, its parent the edited item
-    gateway,   // CFlowchartEntityCondition
-    label,     // CFlowchartLabel
-    rectangle, // CFlowchartEntityBox
-    ellipse,   // CFlowchartEntityCircle
-    line,      // CDiagramLine
-    factory,   // the factory's class of the keyword
+    activity,    // CActivityBox over the project, its parent the edited item
+    gateway,     // CFlowchartEntityCondition
+    label,       // CFlowchartLabel
+    rectangle,   // CFlowchartEntityBox
+    ellipse,     // CFlowchartEntityCircle
+    line,        // CDiagramLine
+    role,        // CRoleBox over the project
+    workProduct, // CWPBox over the project
+    swimlane,    // Swimlane over the project
+    factory,     // the factory's class of the keyword
 };
 
 struct Command {
@@ -66,11 +72,11 @@ const Command kCommands[] = {
     {C::ID_ADD_ACCEPT_EVENT, 33149, Node::factory, "AcceptEventAction", nullptr, true},
     {C::ID_ADD_ACCEPT_TIME_EVENT, 33150, Node::factory, "AcceptTimeEventAction", nullptr, true},
     {C::ID_ADD_EXPANSION_REGION, 33151, Node::factory, "expansion_region", nullptr, true},
-    {C::ID_ADD_SWIMLANE, 33152, Node::factory, "swimlane", nullptr, true},
+    {C::ID_ADD_SWIMLANE, 33152, Node::swimlane, nullptr, nullptr, true},
     {C::ID_ADD_RECTANGLE, 33154, Node::rectangle, nullptr, nullptr, true},
     {C::ID_ADD_ELLIPSE, 33155, Node::ellipse, nullptr, nullptr, true},
-    {C::ID_ADD_ROLE, 33156, Node::factory, "role", "Role name", true},
-    {C::ID_ADD_WORK_PRODUCT, 33157, Node::factory, "WorkProduct", "Work product name", true},
+    {C::ID_ADD_ROLE, 33156, Node::role, nullptr, "Role name", true},
+    {C::ID_ADD_WORK_PRODUCT, 33157, Node::workProduct, nullptr, "Work product name", true},
     {C::ID_ADD_LINE, 33158, Node::line, nullptr, nullptr, true},
     {C::ID_ADD_IMAGE, 33070, Node::factory, "Image", nullptr, true},
     // The final and flow final buttons of old toolbars have tooltips but no command.
@@ -257,6 +263,15 @@ std::unique_ptr<CDiagramEntity> WorkflowEditorCommands::createNode(UINT id, Proj
         break;
     case Node::line:
         node = std::make_unique<CDiagramLine>();
+        break;
+    case Node::role:
+        node = std::make_unique<CRoleBox>(project);
+        break;
+    case Node::workProduct:
+        node = std::make_unique<CWPBox>(project);
+        break;
+    case Node::swimlane:
+        node = std::make_unique<Swimlane>(project);
         break;
     }
     if (command->title)

@@ -8,9 +8,12 @@
 // and sends them; everything here runs without a display.
 //
 // A command that places a node builds it here. The framework's shapes and
-// the activity box are built directly; the other notation nodes come from
-// the entity factory by their record keyword, so that a command works as
-// soon as its class reads records, and is disabled until then.
+// the notation's nodes that are built are made by their constructors; the
+// other notation nodes come from the entity factory by their record
+// keyword, so that a command works as soon as its class reads records, and
+// is disabled until then. (A record read with fields missing takes 0 and
+// empty texts for them, which need not be the class's defaults: a class
+// that comes gets its constructor here.)
 
 #include "CString.h"
 #include "WinTypes.h"

@@ -4,11 +4,14 @@
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartEntityContainer.h"
+#include "CRoleBox.h"
+#include "CWPBox.h"
 #include "CWebImageDC.h"
 #include "DiagramEntityFactory.h"
 #include "DiagramPicture.h"
 #include "EmbeddedFiles.h"
 #include "PngFile.h"
+#include "Swimlane.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +113,9 @@ const NodeCase kBuiltNodes[] = {
     {C::ID_ADD_RECTANGLE, "flowchart_box", nullptr, true},
     {C::ID_ADD_ELLIPSE, "flowchart_circle", nullptr, true},
     {C::ID_ADD_LINE, "line", nullptr, true},
+    {C::ID_ADD_SWIMLANE, "swimlane", nullptr, true},
+    {C::ID_ADD_ROLE, "role", "Role name", true},
+    {C::ID_ADD_WORK_PRODUCT, "WorkProduct", "Work product name", true},
     {C::ID_TEST_ACTIVITY, "Activity", "test", false},
     {C::ID_TEST_LABEL, "flowchart_label", nullptr, false},
     {C::ID_TEST_DECISION, "flowchart_condition", nullptr, false},
@@ -151,9 +157,6 @@ const NodeCase kFactoryNodes[] = {
     {C::ID_ADD_ACCEPT_EVENT, "AcceptEventAction", nullptr, true},
     {C::ID_ADD_ACCEPT_TIME_EVENT, "AcceptTimeEventAction", nullptr, true},
     {C::ID_ADD_EXPANSION_REGION, "expansion_region", nullptr, true},
-    {C::ID_ADD_SWIMLANE, "swimlane", "", true},
-    {C::ID_ADD_ROLE, "role", "Role name", true},
-    {C::ID_ADD_WORK_PRODUCT, "WorkProduct", "Work product name", true},
     {C::ID_ADD_IMAGE, "Image", nullptr, true},
     {C::ID_TEST_INITIAL_NODE, "InitialNode", nullptr, false},
     {C::ID_TEST_FINAL_NODE, "FinalNode", nullptr, false},
@@ -179,6 +182,28 @@ TEST(WorkflowEditorCommandsTest, FactoryNodesArePlacedExactlyWhenTheirClassIsBui
         EXPECT_EQ(first->getOwner(), c.owned ? workflow : nullptr) << c.id;
         EXPECT_FALSE(first->getName().IsEmpty()) << c.id;
         EXPECT_NE(first->getName(), second->getName()) << c.id;
+    }
+}
+
+// A placed node is its class's own new node, as its constructor makes it,
+// not a record's reading with the fields it lacks taken as 0.
+TEST(WorkflowEditorCommandsTest, BoundNodesArePlacedWithTheirClassesDefaults) {
+    WorkflowProject project;
+    Item* workflow = project.item("N2");
+    struct Own {
+        UINT id;
+        std::unique_ptr<CDiagramEntity> node;
+    };
+    Own owns[] = {{C::ID_ADD_ROLE, std::make_unique<CRoleBox>(project.manager.get())},
+                  {C::ID_ADD_WORK_PRODUCT, std::make_unique<CWPBox>(project.manager.get())},
+                  {C::ID_ADD_SWIMLANE, std::make_unique<Swimlane>(project.manager.get())}};
+    for (Own& own : owns) {
+        const auto placed = C::createNode(own.id, project.manager.get(), workflow);
+        own.node->setName(placed->getName());
+        own.node->setTitle(placed->getTitle());
+        for (CDiagramEntity* node : {placed.get(), own.node.get()})
+            node->setRect(100, 100, 300, 200);
+        EXPECT_EQ(placed->toRecordLine().str(), own.node->toRecordLine().str()) << own.id;
     }
 }
 
