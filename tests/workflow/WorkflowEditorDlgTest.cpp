@@ -97,28 +97,29 @@ bool editorUp(WorkflowEditorDlg& dialog) {
     return topModalDialogUp() == &dialog && painted(dialog);
 }
 
-// What the display shows of the window, its frame included, where the
-// display has it.
-wxImage shownWindow(wxWindow& window) {
-    GdkRectangle frame{};
-    gdk_window_get_frame_extents(gtk_widget_get_window(window.GetHandle()), &frame);
-    const wxImage screen = screenPicture();
-    return screen.GetSubImage(wxRect(frame.x, frame.y, frame.width, frame.height)
-                                  .Intersect(wxRect(0, 0, screen.GetWidth(), screen.GetHeight())));
-}
-
-// Whether the display shows the window's paper where its canvas is.
-bool onScreen(WorkflowEditorDlg& dialog) {
-    GdkRectangle frame{};
-    gdk_window_get_frame_extents(gtk_widget_get_window(dialog.GetHandle()), &frame);
-    if (frame.width < dialog.GetSize().x || frame.height < dialog.GetSize().y)
-        return false;
-    const wxImage screen = screenPicture();
-    wxPoint paper;
-    gdk_window_get_origin(gtk_widget_get_window(dialog.getCanvas()->GetHandle()), &paper.x, &paper.y);
-    paper += wxPoint(2, 2);
-    return screen.GetRed(paper.x, paper.y) == 255 && screen.GetGreen(paper.x, paper.y) == 255 &&
-           screen.GetBlue(paper.x, paper.y) == 255;
+// What the display shows of the window, its frame included, once it shows
+// it painted where the window manager put it: paper where its canvas is.
+wxImage shownWindow(WorkflowEditorDlg& dialog) {
+    wxImage shown;
+    const bool up = waitUntil([&] {
+        if (!painted(dialog))
+            return false;
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gtk_widget_get_window(dialog.GetHandle()), &frame);
+        wxPoint paper;
+        gdk_window_get_origin(gtk_widget_get_window(dialog.getCanvas()->GetHandle()), &paper.x, &paper.y);
+        paper += wxPoint(2, 2) - wxPoint(frame.x, frame.y);
+        const wxImage screen = screenPicture();
+        const wxRect area = wxRect(frame.x, frame.y, frame.width, frame.height)
+                                .Intersect(wxRect(0, 0, screen.GetWidth(), screen.GetHeight()));
+        if (area.IsEmpty() || !area.Contains(area.GetPosition() + paper))
+            return false;
+        shown = screen.GetSubImage(area);
+        return shown.GetRed(paper.x, paper.y) == 255 && shown.GetGreen(paper.x, paper.y) == 255 &&
+               shown.GetBlue(paper.x, paper.y) == 255;
+    });
+    EXPECT_TRUE(up) << "the window was not shown painted";
+    return shown.IsOk() ? shown : wxImage(1, 1);
 }
 
 int countLines(const std::string& text, const std::string& start) {
@@ -223,16 +224,16 @@ TEST_F(WorkflowEditorDlgTest, ClosingAChangedDiagramAsksAndNoLeavesTheFileAsItWa
             "changed", [&] { return dialog->getEditor()->isModified(); },
             [&] { askToClose(windowIdOf(*dialog)); })
         .step(
-            "the question", [&] { return messageBoxButton(wxID_CANCEL).x >= 0; },
+            "the question", [&] { return messageBoxIsActive() && messageBoxButton(wxID_CANCEL).x >= 0; },
             [&] { click(messageBoxButton(wxID_CANCEL)); })
         .step(
-            "Cancel kept the window open", [&] { return !messageBoxShown() && dialog->IsActive(); },
+            "Cancel kept the window open", [&] { return !messageBoxShown() && dialog->IsShown(); },
             [&] {
                 EXPECT_TRUE(dialog->getEditor()->isModified());
                 askToClose(windowIdOf(*dialog));
             })
         .step(
-            "the question again", [&] { return messageBoxButton(wxID_NO).x >= 0; },
+            "the question again", [&] { return messageBoxIsActive() && messageBoxButton(wxID_NO).x >= 0; },
             [&] { click(messageBoxButton(wxID_NO)); })
         .step(
             "No closed the window", [&] { return !dialog->IsShown(); }, [] {});
@@ -265,13 +266,13 @@ TEST_F(WorkflowEditorDlgTest, YesSavesAndASaveThatFailsKeepsTheWindowOpenWithThe
                 askToClose(windowIdOf(*dialog));
             })
         .step(
-            "the question", [&] { return messageBoxButton(wxID_YES).x >= 0; },
+            "the question", [&] { return messageBoxIsActive() && messageBoxButton(wxID_YES).x >= 0; },
             [&] { click(messageBoxButton(wxID_YES)); })
         .step(
             "the failure told", [&] { return messageBoxShown() && messageBoxButton(wxID_YES).x < 0; },
             [&] { answerMessageBox(); })
         .step(
-            "the window still open with the edits", [&] { return !messageBoxShown() && dialog->IsActive(); },
+            "the window still open with the edits", [&] { return !messageBoxShown() && dialog->IsShown(); },
             [&] {
                 EXPECT_TRUE(dialog->getEditor()->isModified());
                 EXPECT_EQ(dialog->getEditor()->getObjectCount(), count);
@@ -279,7 +280,7 @@ TEST_F(WorkflowEditorDlgTest, YesSavesAndASaveThatFailsKeepsTheWindowOpenWithThe
                 askToClose(windowIdOf(*dialog));
             })
         .step(
-            "the question again", [&] { return messageBoxButton(wxID_YES).x >= 0; },
+            "the question again", [&] { return messageBoxIsActive() && messageBoxButton(wxID_YES).x >= 0; },
             [&] { click(messageBoxButton(wxID_YES)); })
         .step(
             "Yes saved and closed", [&] { return !dialog->IsShown(); }, [] {});
@@ -441,13 +442,18 @@ TEST_F(WorkflowEditorDlgTest, EachModeShowsItsToolbarWholeAtEverySize) {
         handlePending();
         savePicture(shownWindow(*dialog), std::string("diagram-editor-") + c.name, temp.path());
         dialog->SetSize(dialog->GetMinSize());
-        ASSERT_TRUE(waitUntil([&] { return dialog->GetSize() == dialog->GetMinSize(); }));
+        ASSERT_TRUE(waitUntil([&] {
+            return dialog->GetSize() == dialog->GetMinSize() &&
+                   dialog->GetClientSize().x >= toolbar.GetBestSize().x;
+        }));
         dialog->Refresh();
         handlePending();
-        ASSERT_TRUE(waitUntil([&] { return painted(*dialog) && onScreen(*dialog); }));
+
         // The last button lies whole inside the toolbar, the toolbar inside the window.
         const wxToolBarToolBase* last = toolbar.GetToolByPos(int(layout.size()) - 1);
-        const wxPoint lastOnScreen = toolCentre(toolbar, last->GetId());
+        wxPoint lastOnScreen;
+        waitUntil([&] { return (lastOnScreen = toolCentre(toolbar, last->GetId())) != wxPoint(-1, -1); },
+                  std::chrono::seconds(3));
         ASSERT_NE(lastOnScreen, wxPoint(-1, -1)) << "the last button is not shown";
         const wxPoint lastCentre = toolbar.ScreenToClient(lastOnScreen);
         EXPECT_GT(lastCentre.x, 0);

@@ -114,17 +114,24 @@ bool WorkflowEditorDlg::OnInitDialog() {
     const wxSize least(m_toolbar->GetBestSize().x, m_toolbar->GetBestSize().y + kLeastCanvasHeight);
     m_canvas->SetMinSize(wxSize(-1, kLeastCanvasHeight));
     SetMinClientSize(least);
-    // The frame's borders are known once the window is shown: the least
-    // size is set again then, so that its client area keeps the whole row.
-    Bind(wxEVT_SHOW, [this, least](wxShowEvent& event) {
+    // The frame's borders are known only once the window manager framed the
+    // window: a client area left narrower than the row (or lower than the
+    // strip of paper) sets the least size again with them, and grows.
+    auto keepLeastSize = [this, least] {
+        if (GetClientSize().x >= least.x && GetClientSize().y >= least.y)
+            return;
+        SetMinClientSize(least);
+        SetClientSize(wxSize(std::max(GetClientSize().x, least.x), std::max(GetClientSize().y, least.y)));
+    };
+    Bind(wxEVT_SHOW, [this, keepLeastSize](wxShowEvent& event) {
         event.Skip();
         if (event.IsShown())
-            CallAfter([this, least] {
-                SetMinClientSize(least);
-                if (GetClientSize().x < least.x || GetClientSize().y < least.y)
-                    SetClientSize(
-                        wxSize(std::max(GetClientSize().x, least.x), std::max(GetClientSize().y, least.y)));
-            });
+            CallAfter(keepLeastSize);
+    });
+    Bind(wxEVT_SIZE, [this, keepLeastSize](wxSizeEvent& event) {
+        event.Skip();
+        if (IsShown())
+            CallAfter(keepLeastSize);
     });
     SetClientSize(wxSize(std::max(least.x, kFirstClientSize.x), kFirstClientSize.y));
     Layout();
