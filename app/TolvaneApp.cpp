@@ -1,6 +1,7 @@
 #include "TolvaneApp.h"
 
 #include "AppProfile.h"
+#include "DiagramDialogsService.h"
 #include "ExtendedPictureHolder.h"
 #include "FileSystem.h"
 #include "GuiWorkflowDialogs.h"
@@ -39,6 +40,8 @@ bool CTolvaneApp::OnInit() {
     EditingService::install(m_editing);
     m_workflowDialogs = new GuiWorkflowDialogs;
     WorkflowDialogs::install(m_workflowDialogs);
+    m_diagramDialogs = new DiagramDialogsService;
+    DiagramDialogs::install(m_diagramDialogs);
     AppProfile::setRegistryKey("Maravex Process");
     return true;
 }
@@ -48,6 +51,9 @@ int CTolvaneApp::OnRun() {
 }
 
 int CTolvaneApp::OnExit() {
+    DiagramDialogs::install(nullptr);
+    delete m_diagramDialogs;
+    m_diagramDialogs = nullptr;
     WorkflowDialogs::install(nullptr);
     delete m_workflowDialogs;
     m_workflowDialogs = nullptr;

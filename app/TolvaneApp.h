@@ -11,6 +11,7 @@
 #include <wx/bitmap.h>
 
 class SheetEditing;
+class DiagramDialogsService;
 class GuiWorkflowDialogs;
 class WxUserInterface;
 
@@ -43,6 +44,7 @@ private:
     // Runs the property sheets that items open.
     SheetEditing* m_editing = nullptr;
     GuiWorkflowDialogs* m_workflowDialogs = nullptr;
+    DiagramDialogsService* m_diagramDialogs = nullptr;
 };
 
 // The browser program: path as given, or, when it is empty, the program of

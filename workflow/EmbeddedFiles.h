@@ -1,7 +1,8 @@
 #pragma once
 
 // Files the build embeds in the program: the pictures of the diagram nodes
-// that scripts/make-icons draws (workflow/nodes/pictures/).
+// and the buttons of the diagram editor's toolbar that scripts/make-icons
+// draws (workflow/nodes/pictures/, workflow/editor/pictures/).
 
 #include <span>
 #include <string_view>

@@ -314,6 +314,27 @@ void askToClose(unsigned long window) {
     xwindows::askToClose(xDisplay(), window);
 }
 
+unsigned long windowIdOf(wxWindow& window) {
+    return xidOf(window.GetHandle());
+}
+
+wxPoint messageBoxButton(int answer) {
+    const std::vector<GtkWidget*> boxes = shownMessageBoxes();
+    const int response = answer == wxID_YES      ? GTK_RESPONSE_YES
+                         : answer == wxID_NO     ? GTK_RESPONSE_NO
+                         : answer == wxID_CANCEL ? GTK_RESPONSE_CANCEL
+                                                 : GTK_RESPONSE_OK;
+    GtkWidget* button =
+        boxes.empty() ? nullptr : gtk_dialog_get_widget_for_response(GTK_DIALOG(boxes.back()), response);
+    if (!button || !gtk_widget_get_mapped(button))
+        return wxPoint(-1, -1);
+    int x = 0, y = 0, originX = 0, originY = 0;
+    gtk_widget_translate_coordinates(button, boxes.back(), 0, 0, &x, &y);
+    gdk_window_get_origin(gtk_widget_get_window(boxes.back()), &originX, &originY);
+    return wxPoint(originX + x + gtk_widget_get_allocated_width(button) / 2,
+                   originY + y + gtk_widget_get_allocated_height(button) / 2);
+}
+
 bool messageBoxIsActive() {
     const std::vector<GtkWidget*> boxes = shownMessageBoxes();
     return !boxes.empty() && gtk_window_is_active(GTK_WINDOW(boxes.back()));

@@ -75,6 +75,9 @@ bool messageBoxIsActive();
 bool messageBoxBelongsTo(wxWindow* owner);
 // Where the shown message box is on the screen, its frame included.
 wxRect messageBoxRect();
+// The centre on the screen of the shown message box's button that gives
+// the answer (wxID_YES, wxID_NO, wxID_CANCEL, wxID_OK); (-1, -1) when none.
+wxPoint messageBoxButton(int answer);
 
 // Windows of another program on the display (X window ids), found by
 // their title: the shown one whose title holds the text, or is the text
@@ -86,6 +89,8 @@ bool windowIsAbove(unsigned long upper, unsigned long lower);
 wxRect screenRectOf(unsigned long window);
 // Asks the window to close, as its close box does.
 void askToClose(unsigned long window);
+// The X window of a top-level window of the program.
+unsigned long windowIdOf(wxWindow& window);
 
 // What the display shows, whole, saved as "<name>.png" where the tests'
 // pictures go (see savePicture).

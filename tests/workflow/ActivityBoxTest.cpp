@@ -205,6 +205,23 @@ TEST(ActivityBoxTest, KeyResolvesAtLoadAndNamesFollowTheItem) {
     }
 }
 
+// The site's image map leads from a bound box to its item; an unbound box
+// leads nowhere.
+TEST(ActivityBoxTest, ABoundBoxLeadsToItsItemFromItsRectangle) {
+    WorkflowProject project;
+    CActivityBox bound(project.manager.get(), project.item("N3"), 100, 80, project.item("N2"));
+    bound.setRect(100, 80, 190, 140);
+    ClickableArea area;
+    ASSERT_TRUE(bound.getClickableArea(area));
+    EXPECT_EQ(area.key, "N3");
+    EXPECT_EQ(CRect(int(area.left), int(area.top), int(area.right), int(area.bottom)),
+              CRect(100, 80, 190, 140));
+    EXPECT_FALSE(area.freeArea);
+
+    CActivityBox unbound(project.manager.get(), project.item("N2"));
+    EXPECT_FALSE(unbound.getClickableArea(area));
+}
+
 TEST(ActivityBoxTest, BindingFollowsTheItemsUidAndLetsGoOfARemovedItem) {
     WorkflowProject project;
     CActivityBox box(project.manager.get());
