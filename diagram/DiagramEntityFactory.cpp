@@ -2,11 +2,17 @@
 
 #include "CActivityBox.h"
 #include "CDiagramLine.h"
+#include "CEventNode.h"
+#include "CExpansionRegion.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartEntityCircle.h"
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartEntityTerminator.h"
 #include "CFlowchartLabel.h"
+#include "CHForkJoinNode.h"
+#include "CInterruptibleRegion.h"
+#include "CVForkJoinNode.h"
+#include "CWF_Image.h"
 #include "DiagramRecord.h"
 
 namespace {
@@ -16,7 +22,10 @@ namespace {
 // classes that accept one keyword.
 const DiagramEntityClass kClasses[] = {
     {"CActivityBox", {"Activity"}, &CActivityBox::createFromRecord},
-    {"CEventNode", {"EventNode"}, nullptr},
+    // The event node reads the five older control nodes' records as its kinds 0-4.
+    {"CEventNode",
+     {"EventNode", "InitialNode", "FinalNode", "FlowFinalNode", "AcceptEventAction", "AcceptTimeEventAction"},
+     &CEventNode::createFromRecord},
     {"CInitialNode", {"InitialNode"}, nullptr},
     {"CFinalNode", {"FinalNode"}, nullptr},
     {"CFlowchartEntityTerminator", {"flowchart_start"}, &CFlowchartEntityTerminator::createFromRecord},
@@ -24,18 +33,18 @@ const DiagramEntityClass kClasses[] = {
     {"CFlowchartEntityCircle", {"flowchart_circle"}, &CFlowchartEntityCircle::createFromRecord},
     {"CFlowchartEntityCondition", {"flowchart_condition"}, &CFlowchartEntityCondition::createFromRecord},
     {"CFlowchartLabel", {"flowchart_label"}, &CFlowchartLabel::createFromRecord},
-    {"CVForkJoinNode", {"verticalForkJoinNode"}, nullptr},
-    {"CHForkJoinNode", {"horizontalForkJoinNode"}, nullptr},
-    {"CExpansionRegion", {"expansion_region"}, nullptr},
+    {"CVForkJoinNode", {"verticalForkJoinNode"}, &CVForkJoinNode::createFromRecord},
+    {"CHForkJoinNode", {"horizontalForkJoinNode"}, &CHForkJoinNode::createFromRecord},
+    {"CExpansionRegion", {"expansion_region"}, &CExpansionRegion::createFromRecord},
     {"CFlowFinalNode", {"FlowFinalNode"}, nullptr},
-    {"CInterruptibleRegion", {"interruptible_region"}, nullptr},
+    {"CInterruptibleRegion", {"interruptible_region"}, &CInterruptibleRegion::createFromRecord},
     {"CAcceptEventAction", {"AcceptEventAction"}, nullptr},
     {"CAcceptTimeEventAction", {"AcceptTimeEventAction"}, nullptr},
     {"Swimlane", {"swimlane"}, nullptr},
     {"CRoleBox", {"role"}, nullptr},
     {"CWPBox", {"WorkProduct"}, nullptr},
     {"CDiagramLine", {"line"}, &CDiagramLine::createFromRecord},
-    {"CWF_Image", {"Image"}, nullptr},
+    {"CWF_Image", {"Image"}, &CWF_Image::createFromRecord},
 };
 
 } // namespace

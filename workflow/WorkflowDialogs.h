@@ -8,6 +8,9 @@
 #include "WinTypes.h"
 
 class CActivityBox;
+class CEventNode;
+class CInterruptibleRegion;
+class CWF_Image;
 class EditorWindow;
 class Item;
 class Project;
@@ -30,6 +33,16 @@ public:
     // CNameAndGraphicalProperty of the box, no parent; IDOK when the values
     // were stored into the box.
     virtual int editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) = 0;
+    // CEventDlgMgt of the event node, no parent: kind, titles, caption
+    // colour and font; IDOK when the values were stored into the node.
+    virtual int editEventProperties(CEventNode& node, EditorWindow* window) = 0;
+    // CImageProperties ("Image properties") of the picture node over the open
+    // project, no parent: IDOK when the picture file (copied into the node's
+    // folder), the linked item key and the five texts were stored.
+    virtual int editImageProperties(CWF_Image& image, EditorWindow* window) = 0;
+    // CBPMNGroupDlgMgt of the region ("BPMN group" or "UML interruptible
+    // region"), no parent: IDOK when the style was stored.
+    virtual int editRegionStyle(CInterruptibleRegion& region, EditorWindow* window) = 0;
     // Invalidates the editor window, erasing it.
     virtual void redraw(EditorWindow* window) = 0;
     // The editor's double-click mode: 1 a double click opens a bound node's

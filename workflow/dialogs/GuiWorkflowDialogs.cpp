@@ -18,6 +18,18 @@ int GuiWorkflowDialogs::editActivityGraphicalProperties(CActivityBox& /*box*/, E
     return IDCANCEL;
 }
 
+int GuiWorkflowDialogs::editEventProperties(CEventNode& /*node*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+int GuiWorkflowDialogs::editImageProperties(CWF_Image& /*image*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+int GuiWorkflowDialogs::editRegionStyle(CInterruptibleRegion& /*region*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
 void GuiWorkflowDialogs::redraw(EditorWindow* window) {
     if (window)
         window->redraw();

@@ -9,6 +9,7 @@
 #include "Item.h"
 #include "ItemClasses.h"
 #include "MainWindow.h"
+#include "NodeMenus.h"
 #include "NodePictures.h"
 #include "NotationColors.h"
 #include "ProcessItem.h"
@@ -130,18 +131,7 @@ DiagramMenu CActivityBox::popupMenu() const {
     else
         menu.append(CMD_LINK_TO_ITEM, "Create / link to activity item");
     menu.append(CMD_GRAPHICAL_PROPERTIES, "Edit name and graphical properties");
-    // Then the object commands of every entity, after their "Properties".
-    const DiagramMenu common = objectMenu();
-    for (size_t i = 1; i < common.items().size(); ++i) {
-        const DiagramMenuItem& item = common.items()[i];
-        if (item.isSeparator())
-            menu.appendSeparator();
-        else
-            menu.append(item.id, item.text);
-    }
-    menu.appendSeparator();
-    menu.append(CMD_LINK, "Link");
-    return menu;
+    return NodeMenus::withObjectCommands(menu, objectMenu(), true);
 }
 
 void CActivityBox::showPopupMenu(int x, int y, EditorWindow* window) {
@@ -414,27 +404,15 @@ void CActivityBox::setBold(int bold) {
 }
 
 CString CActivityBox::getOwnerFolderPath() const {
-    Item* owner = getOwner();
-    if (!owner)
-        return CString();
-    Project* project = m_project ? m_project : owner->getProject();
-    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
+    return NodePictures::itemFolder(getOwner(), m_project);
 }
 
 bool CActivityBox::isUsableBitmapName(const CString& name) {
-    // The name is a file of the diagram's own folder: a path that leads
-    // elsewhere reads as a missing file.
-    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
-           name.Find(':') < 0;
+    return NodePictures::isFolderFileName(name);
 }
 
 std::shared_ptr<const DiagramPicture> CActivityBox::loadCustomBitmap() const {
-    if (!isUsableBitmapName(m_customBitmap))
-        return nullptr;
-    const CString folder = getOwnerFolderPath();
-    if (folder.IsEmpty())
-        return nullptr;
-    return DiagramPicture::load(folder + m_customBitmap);
+    return NodePictures::loadFromFolder(getOwnerFolderPath(), m_customBitmap);
 }
 
 CString CActivityBox::getCaption(int language) const {

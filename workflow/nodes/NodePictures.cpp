@@ -1,6 +1,8 @@
 #include "NodePictures.h"
 
 #include "EmbeddedFiles.h"
+#include "Item.h"
+#include "Project.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -45,4 +47,24 @@ const DiagramPicture& NodePictures::activityPlaque(int style) {
     if (!kept[style])
         kept[style].emplace(decode(embeddedFile("activityPlaque" + std::to_string(style) + ".png")));
     return *kept[style];
+}
+
+CString NodePictures::itemFolder(Item* owner, Project* project) {
+    if (!owner)
+        return CString();
+    if (!project)
+        project = owner->getProject();
+    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
+}
+
+bool NodePictures::isFolderFileName(const CString& name) {
+    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
+           name.Find(':') < 0;
+}
+
+std::shared_ptr<const DiagramPicture> NodePictures::loadFromFolder(const CString& folder,
+                                                                   const CString& name) {
+    if (!isFolderFileName(name) || folder.IsEmpty())
+        return nullptr;
+    return DiagramPicture::load(folder + name);
 }
