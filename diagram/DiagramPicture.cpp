@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -41,6 +42,8 @@ cairo_surface_t* newSurface(int width, int height) {
     }
     return surface;
 }
+
+std::atomic<long> g_filesDecoded{0};
 
 struct CachedPicture {
     std::uintmax_t size = 0;
@@ -105,6 +108,7 @@ std::shared_ptr<const DiagramPicture> DiagramPicture::load(const CString& path) 
         return found->second.picture;
 
     GError* gerror = nullptr;
+    ++g_filesDecoded;
     GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(disk.c_str(), &gerror);
     if (gerror)
         g_error_free(gerror);
@@ -135,6 +139,10 @@ std::shared_ptr<const DiagramPicture> DiagramPicture::load(const CString& path) 
     }
     cache[disk] = CachedPicture{size, time, result};
     return result;
+}
+
+long DiagramPicture::filesDecoded() {
+    return g_filesDecoded;
 }
 
 DiagramPicture::DiagramPicture(DiagramPicture&& other) noexcept

@@ -32,6 +32,9 @@ public:
     // path is the program's (backslashes allowed). Decoded once and kept by
     // path, file size and modification time; null when the file does not load.
     static std::shared_ptr<const DiagramPicture> load(const CString& path);
+    // How many times load() has read and decoded a file, in this process
+    // (benchmarks count them).
+    static long filesDecoded();
 
     DiagramPicture(DiagramPicture&& other) noexcept;
     DiagramPicture& operator=(DiagramPicture&& other) noexcept;

@@ -1,4 +1,8 @@
+#include "CExpansionRegion.h"
 #include "CFlowchartEntityContainer.h"
+#include "CHForkJoinNode.h"
+#include "CInterruptibleRegion.h"
+#include "CVForkJoinNode.h"
 #include "CWF_Image.h"
 #include "DiagramDC.h"
 #include "DiagramEntityFactory.h"
@@ -242,6 +246,63 @@ TEST(PictureNodeTest, ClickableAreaWhenTheNodeLeadsSomewhere) {
         if (leads)
             EXPECT_EQ(SiteImageExport::areaLine(area, crop), c.line) << c.what;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The bars, both regions and picture nodes on one sheet, saved for a look.
+TEST(PictureNodeTest, SheetOfBarsRegionsAndPictures) {
+    WorkflowProject project;
+    DiagramPicture shape(48, 32, kShape);
+    {
+        DiagramDC dc(shape);
+        dc.SelectObject(CBrush(RGB(255, 200, 0)));
+        dc.Ellipse(8, 4, 40, 28);
+    }
+    ASSERT_TRUE(shape.savePng(project.path(std::string(kDeliveryFolder) + "shape.png")));
+    std::vector<std::unique_ptr<CDiagramEntity>> nodes;
+    auto add = [&](std::unique_ptr<CDiagramEntity> node, CRect rect, bool selected) {
+        node->setIntRect(rect);
+        node->select(selected);
+        nodes.push_back(std::move(node));
+    };
+    add(std::make_unique<CHForkJoinNode>(), CRect(20, 20, 180, 24), false);
+    add(std::make_unique<CHForkJoinNode>(), CRect(20, 50, 180, 54), true);
+    add(std::make_unique<CVForkJoinNode>(), CRect(210, 20, 214, 140), false);
+    add(std::make_unique<CVForkJoinNode>(), CRect(250, 20, 254, 140), true);
+    auto uml = std::make_unique<CInterruptibleRegion>();
+    add(std::move(uml), CRect(20, 170, 250, 290), false);
+    auto group = std::make_unique<CInterruptibleRegion>();
+    group->setStyle(CInterruptibleRegion::kBpmnGroup);
+    add(std::move(group), CRect(280, 170, 510, 290), true);
+    add(std::make_unique<CExpansionRegion>(), CRect(300, 20, 510, 140), false);
+    add(std::make_unique<CExpansionRegion>(), CRect(20, 320, 250, 440), true);
+    auto picture = std::make_unique<CWF_Image>(project.item("N2"));
+    picture->setBitmapFile("shape.png");
+    picture->setRect(300, 330, 301, 331);
+    picture->fitToPicture();
+    nodes.push_back(std::move(picture));
+    auto placeholder = std::make_unique<CWF_Image>(project.item("N2"));
+    placeholder->setRect(380, 330, 381, 331);
+    placeholder->applyDefaultSize();
+    nodes.push_back(std::move(placeholder));
+
+    DiagramPicture sheet(540, 470, kPaper);
+    {
+        DiagramDC dc(sheet);
+        for (const auto& node : nodes)
+            node->drawObject(dc, 1.0, 0);
+    }
+    const std::filesystem::path folder = "/work/briefs/shots/nodesB";
+    if (std::filesystem::is_directory(folder))
+        EXPECT_TRUE(sheet.savePng((folder / "bars-regions-pictures.png").string()));
+    EXPECT_EQ(countColor(sheet, kShape), countColor(shape, kShape));
+    std::string square;
+    for (int row = 0; row < 22; ++row)
+        square += std::string(22, '#') + "\n";
+    EXPECT_EQ(pixelRows(sheet, kPlaceholder, CRect(381, 331, 403, 353)), square);
 }
 
 } // namespace
