@@ -1,15 +1,20 @@
 #include "DiagramEntityFactory.h"
 
+#include "CAcceptEventAction.h"
+#include "CAcceptTimeEventAction.h"
 #include "CActivityBox.h"
 #include "CDiagramLine.h"
 #include "CEventNode.h"
 #include "CExpansionRegion.h"
+#include "CFinalNode.h"
+#include "CFlowFinalNode.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartEntityCircle.h"
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartEntityTerminator.h"
 #include "CFlowchartLabel.h"
 #include "CHForkJoinNode.h"
+#include "CInitialNode.h"
 #include "CInterruptibleRegion.h"
 #include "CVForkJoinNode.h"
 #include "CWF_Image.h"
@@ -26,8 +31,8 @@ const DiagramEntityClass kClasses[] = {
     {"CEventNode",
      {"EventNode", "InitialNode", "FinalNode", "FlowFinalNode", "AcceptEventAction", "AcceptTimeEventAction"},
      &CEventNode::createFromRecord},
-    {"CInitialNode", {"InitialNode"}, nullptr},
-    {"CFinalNode", {"FinalNode"}, nullptr},
+    {"CInitialNode", {"InitialNode"}, &CInitialNode::createFromRecord},
+    {"CFinalNode", {"FinalNode"}, &CFinalNode::createFromRecord},
     {"CFlowchartEntityTerminator", {"flowchart_start"}, &CFlowchartEntityTerminator::createFromRecord},
     {"CFlowchartEntityBox", {"flowchart_box"}, &CFlowchartEntityBox::createFromRecord},
     {"CFlowchartEntityCircle", {"flowchart_circle"}, &CFlowchartEntityCircle::createFromRecord},
@@ -36,10 +41,10 @@ const DiagramEntityClass kClasses[] = {
     {"CVForkJoinNode", {"verticalForkJoinNode"}, &CVForkJoinNode::createFromRecord},
     {"CHForkJoinNode", {"horizontalForkJoinNode"}, &CHForkJoinNode::createFromRecord},
     {"CExpansionRegion", {"expansion_region"}, &CExpansionRegion::createFromRecord},
-    {"CFlowFinalNode", {"FlowFinalNode"}, nullptr},
+    {"CFlowFinalNode", {"FlowFinalNode"}, &CFlowFinalNode::createFromRecord},
     {"CInterruptibleRegion", {"interruptible_region"}, &CInterruptibleRegion::createFromRecord},
-    {"CAcceptEventAction", {"AcceptEventAction"}, nullptr},
-    {"CAcceptTimeEventAction", {"AcceptTimeEventAction"}, nullptr},
+    {"CAcceptEventAction", {"AcceptEventAction"}, &CAcceptEventAction::createFromRecord},
+    {"CAcceptTimeEventAction", {"AcceptTimeEventAction"}, &CAcceptTimeEventAction::createFromRecord},
     {"Swimlane", {"swimlane"}, nullptr},
     {"CRoleBox", {"role"}, nullptr},
     {"CWPBox", {"WorkProduct"}, nullptr},
