@@ -3,6 +3,7 @@
 #include "CTokenizer.h"
 #include "DiagramDC.h"
 #include "DiagramRecord.h"
+#include "NodeGeometry.h"
 #include "NodePictures.h"
 #include "ProcessManager.h"
 #include "WorkflowDialogs.h"
@@ -106,19 +107,7 @@ void CWF_Image::draw(DiagramDC& dc, CRect rect, int /*language*/) {
 }
 
 CPoint CWF_Image::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) const {
-    const CRect r = getRect();
-    switch (side) {
-    case LINK_LEFT:
-        return CPoint(r.left + 3, (r.top + r.bottom) / 2);
-    case LINK_RIGHT:
-        return CPoint(r.right - 3, (r.top + r.bottom) / 2);
-    case LINK_TOP:
-        return CPoint((r.left + r.right) / 2, r.top + 3);
-    case LINK_BOTTOM:
-        return CPoint((r.left + r.right) / 2, r.bottom - 3);
-    default:
-        return CPoint(-1, -1);
-    }
+    return NodeGeometry::insetSidePoint(getRect(), side, 3);
 }
 
 bool CWF_Image::getClickableArea(ClickableArea& area) const {

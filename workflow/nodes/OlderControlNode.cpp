@@ -2,6 +2,7 @@
 
 #include "CEventNode.h"
 #include "DiagramDC.h"
+#include "NodeGeometry.h"
 #include "NodeMenus.h"
 #include "NotationSymbols.h"
 
@@ -92,18 +93,7 @@ CPoint OlderControlNode::getLinkPosition(int side, int /*towardX*/, int /*toward
             return CPoint(-1, -1);
         }
     }
-    switch (side) {
-    case LINK_LEFT:
-        return CPoint(r.left + 3, (r.top + r.bottom) / 2);
-    case LINK_RIGHT:
-        return CPoint(r.right - 3, (r.top + r.bottom) / 2);
-    case LINK_TOP:
-        return CPoint((r.left + r.right) / 2, r.top + 3);
-    case LINK_BOTTOM:
-        return CPoint((r.left + r.right) / 2, r.bottom - 3);
-    default:
-        return CPoint(-1, -1);
-    }
+    return NodeGeometry::insetSidePoint(r, side, 3);
 }
 
 bool OlderControlNode::isRebuiltFromRecord() const {
