@@ -1,4 +1,7 @@
+#include "CAcceptEventAction.h"
+#include "CEventNode.h"
 #include "CExpansionRegion.h"
+#include "CFlowchartEditor.h"
 #include "CFlowchartEntityContainer.h"
 #include "CHForkJoinNode.h"
 #include "CInterruptibleRegion.h"
@@ -303,6 +306,44 @@ TEST(PictureNodeTest, SheetOfBarsRegionsAndPictures) {
     for (int row = 0; row < 22; ++row)
         square += std::string(22, '#') + "\n";
     EXPECT_EQ(pixelRows(sheet, kPlaceholder, CRect(381, 331, 403, 353)), square);
+}
+
+} // namespace
+
+namespace {
+
+// Of all the nodes here, only a picture node that leads somewhere gives the
+// site's picture an area, relative to the crop of the nodes' rectangles.
+TEST(PictureNodeTest, ExportWritesAnAreaForTheLinkedPictureOnly) {
+    WorkflowProject project;
+    CFlowchartEntityContainer container;
+    auto add = [&](std::unique_ptr<CDiagramEntity> node, CRect rect) {
+        node->setIntRect(rect);
+        container.add(std::move(node));
+    };
+    add(std::make_unique<CEventNode>(), CRect(40, 30, 80, 80));
+    add(std::make_unique<CHForkJoinNode>(), CRect(100, 30, 200, 34));
+    add(std::make_unique<CVForkJoinNode>(), CRect(220, 30, 224, 130));
+    add(std::make_unique<CExpansionRegion>(), CRect(40, 150, 200, 250));
+    add(std::make_unique<CInterruptibleRegion>(), CRect(240, 150, 400, 250));
+    add(std::make_unique<CAcceptEventAction>(), CRect(300, 30, 340, 90));
+    auto linked = std::make_unique<CWF_Image>(project.item("N2"));
+    linked->setTarget("_top");
+    add(std::move(linked), CRect(420, 40, 444, 64));
+    add(std::make_unique<CWF_Image>(project.item("N2")), CRect(420, 100, 444, 124));
+
+    CFlowchartEditor editor(project.manager.get(), project.item("N2"));
+    editor.setDiagramEntityContainer(&container);
+    SiteImageExport exporter(editor);
+    DiagramPicture none;
+    DiagramDC measuring(none);
+    const SiteImageExport::Crop crop = exporter.crop(measuring);
+    EXPECT_EQ(crop.left, 40);
+    EXPECT_EQ(crop.top, 30);
+    EXPECT_EQ(exporter.areaFileBytes(crop), " ;" + std::to_string(420 - crop.left) + ";" +
+                                                std::to_string(40 - crop.top) + ";" +
+                                                std::to_string(444 - crop.left) + ";" +
+                                                std::to_string(64 - crop.top) + "; ; ; ; ;_top\r\n");
 }
 
 } // namespace
