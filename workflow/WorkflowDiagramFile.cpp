@@ -79,10 +79,12 @@ void WorkflowDiagramFile::loadDiagram(CFlowchartEntityContainer& container) {
             if (container.parsePaperRecord(line))
                 continue;
             if (std::unique_ptr<CDiagramEntity> entity = createDiagramEntityFromRecord(line, m_item)) {
-                if (auto* box = dynamic_cast<CActivityBox*>(entity.get()))
+                if (auto* box = dynamic_cast<CActivityBox*>(entity.get())) {
                     box->setParentItem(m_item);
-                else if (auto* picture = dynamic_cast<CWF_Image*>(entity.get()))
+                    box->layout();
+                } else if (auto* picture = dynamic_cast<CWF_Image*>(entity.get())) {
                     picture->layout();
+                }
                 container.add(std::move(entity));
                 ++entities;
                 continue;

@@ -275,9 +275,10 @@ TEST(ActivityDrawingTest, CustomBitmapIsDrawnFromTheDiagramsFolderOnly) {
         EXPECT_EQ(picture.pixel(60, 30) == RGB(0, 128, 255), c.drawn) << c.name;
         // A picture that does not load leaves the box invisible, caption and all.
         EXPECT_EQ(hasInk(picture, CRect(0, 0, 200, 120)), c.drawn) << c.name;
-        if (c.drawn) {
-            EXPECT_EQ(box.getMinimumSize(), CSize(30, 34));
-        }
+        // Drawing sets no limits; measuring the file does.
+        EXPECT_EQ(box.getMinimumSize(), CSize(38, 24)) << c.name;
+        box.layout();
+        EXPECT_EQ(box.getMinimumSize(), c.drawn ? CSize(30, 34) : CSize(38, 24)) << c.name;
     }
 }
 

@@ -180,8 +180,17 @@ void CActivityBox::editBoundItem(EditorWindow* window) {
 
 void CActivityBox::editGraphicalProperties(EditorWindow* window) {
     WorkflowDialogs* dialogs = WorkflowDialogs::current();
-    if (dialogs && dialogs->editActivityGraphicalProperties(*this, window) == IDOK)
+    if (dialogs && dialogs->editActivityGraphicalProperties(*this, window) == IDOK) {
+        layout();
         dialogs->redraw(window);
+    }
+}
+
+void CActivityBox::layout() {
+    if (m_notationKind != kCustomBitmap || m_customBitmap.IsEmpty())
+        return;
+    if (const auto picture = loadCustomBitmap())
+        setMinimumSize(CSize(picture->width(), picture->height() + 14));
 }
 
 void CActivityBox::bindTo(Item* item) {
@@ -448,7 +457,6 @@ void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {
         if (const auto picture = loadCustomBitmap()) {
             const int w = picture->width(), h = picture->height();
             dc.DrawPicture(l + (r - l - w) / 2, t, *picture);
-            setMinimumSize(CSize(w, h + 14));
             selectionLook(false);
             dc.DrawText(caption, CRect(l, t + h + 2, r, b), centred);
         }

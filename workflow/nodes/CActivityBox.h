@@ -130,6 +130,9 @@ public:
     // Whether a custom bitmap's name can name a file of the diagram's folder:
     // a name with a separator, a drive or ".." never does, and counts as missing.
     static bool isUsableBitmapName(const CString& name);
+    // The layout pass, outside any drawing: a custom bitmap that loads makes
+    // the box at least its width and its height and a caption line high.
+    void layout();
     // The custom bitmap, read once per path, size and time; null when
     // missing or unreadable.
     std::shared_ptr<const DiagramPicture> loadCustomBitmap() const;
