@@ -4,6 +4,7 @@
 #include "CTokenizer.h"
 #include "DiagramDC.h"
 #include "DiagramDialogs.h"
+#include "DiagramEntityFactory.h"
 #include "DiagramMenu.h"
 #include "DiagramPropertyDialog.h"
 #include "DiagramRecord.h"
@@ -85,6 +86,10 @@ ClickableArea CDiagramEntity::areaOverRect(const CString& key) const {
 
 CString CDiagramEntity::toRecordLine() const {
     return toRecordString() + ";";
+}
+
+bool CDiagramEntity::isRebuiltFromRecord() const {
+    return isBuiltByFactory(m_type);
 }
 
 void CDiagramEntity::applyDefaultSize() {}

@@ -104,6 +104,9 @@ public:
     // An area over the entity's rectangle, led to by the key.
     ClickableArea areaOverRect(const CString& key) const;
     virtual CString toRecordLine() const;
+    // Whether the entity factory rebuilds this very kind of entity from its
+    // record line, so that an undo snapshot need keep only the line.
+    virtual bool isRebuiltFromRecord() const;
     virtual void applyDefaultSize();
     // Measures what the entity's look depends on outside paint (picture
     // files, their sizes and the limits that follow): the container calls it

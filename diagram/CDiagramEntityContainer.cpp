@@ -151,7 +151,7 @@ void CDiagramEntityContainer::snapshot() {
         // factory does not build is copied whole each time, since its line
         // may not hold all it keeps.
         const bool known = before && before->line == snapshot.line && !before->copy;
-        if (!known && !isBuiltByFactory(entity.getType()))
+        if (!known && !entity.isRebuiltFromRecord())
             snapshot.copy = entity.clone(TRUE);
         return snapshot;
     };

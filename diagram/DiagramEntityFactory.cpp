@@ -1,13 +1,24 @@
 #include "DiagramEntityFactory.h"
 
+#include "CAcceptEventAction.h"
+#include "CAcceptTimeEventAction.h"
 #include "CActivityBox.h"
 #include "CDiagramLine.h"
+#include "CEventNode.h"
+#include "CExpansionRegion.h"
+#include "CFinalNode.h"
+#include "CFlowFinalNode.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartEntityCircle.h"
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartEntityTerminator.h"
 #include "CFlowchartLabel.h"
+#include "CHForkJoinNode.h"
+#include "CInitialNode.h"
+#include "CInterruptibleRegion.h"
 #include "CRoleBox.h"
+#include "CVForkJoinNode.h"
+#include "CWF_Image.h"
 #include "CWPBox.h"
 #include "DiagramRecord.h"
 #include "Swimlane.h"
@@ -19,26 +30,29 @@ namespace {
 // classes that accept one keyword.
 const DiagramEntityClass kClasses[] = {
     {"CActivityBox", {"Activity"}, &CActivityBox::createFromRecord},
-    {"CEventNode", {"EventNode"}, nullptr},
-    {"CInitialNode", {"InitialNode"}, nullptr},
-    {"CFinalNode", {"FinalNode"}, nullptr},
+    // The event node reads the five older control nodes' records as its kinds 0-4.
+    {"CEventNode",
+     {"EventNode", "InitialNode", "FinalNode", "FlowFinalNode", "AcceptEventAction", "AcceptTimeEventAction"},
+     &CEventNode::createFromRecord},
+    {"CInitialNode", {"InitialNode"}, &CInitialNode::createFromRecord},
+    {"CFinalNode", {"FinalNode"}, &CFinalNode::createFromRecord},
     {"CFlowchartEntityTerminator", {"flowchart_start"}, &CFlowchartEntityTerminator::createFromRecord},
     {"CFlowchartEntityBox", {"flowchart_box"}, &CFlowchartEntityBox::createFromRecord},
     {"CFlowchartEntityCircle", {"flowchart_circle"}, &CFlowchartEntityCircle::createFromRecord},
     {"CFlowchartEntityCondition", {"flowchart_condition"}, &CFlowchartEntityCondition::createFromRecord},
     {"CFlowchartLabel", {"flowchart_label"}, &CFlowchartLabel::createFromRecord},
-    {"CVForkJoinNode", {"verticalForkJoinNode"}, nullptr},
-    {"CHForkJoinNode", {"horizontalForkJoinNode"}, nullptr},
-    {"CExpansionRegion", {"expansion_region"}, nullptr},
-    {"CFlowFinalNode", {"FlowFinalNode"}, nullptr},
-    {"CInterruptibleRegion", {"interruptible_region"}, nullptr},
-    {"CAcceptEventAction", {"AcceptEventAction"}, nullptr},
-    {"CAcceptTimeEventAction", {"AcceptTimeEventAction"}, nullptr},
+    {"CVForkJoinNode", {"verticalForkJoinNode"}, &CVForkJoinNode::createFromRecord},
+    {"CHForkJoinNode", {"horizontalForkJoinNode"}, &CHForkJoinNode::createFromRecord},
+    {"CExpansionRegion", {"expansion_region"}, &CExpansionRegion::createFromRecord},
+    {"CFlowFinalNode", {"FlowFinalNode"}, &CFlowFinalNode::createFromRecord},
+    {"CInterruptibleRegion", {"interruptible_region"}, &CInterruptibleRegion::createFromRecord},
+    {"CAcceptEventAction", {"AcceptEventAction"}, &CAcceptEventAction::createFromRecord},
+    {"CAcceptTimeEventAction", {"AcceptTimeEventAction"}, &CAcceptTimeEventAction::createFromRecord},
     {"Swimlane", {"swimlane"}, &Swimlane::createFromRecord},
     {"CRoleBox", {"role"}, &CRoleBox::createFromRecord},
     {"CWPBox", {"WorkProduct"}, &CWPBox::createFromRecord},
     {"CDiagramLine", {"line"}, &CDiagramLine::createFromRecord},
-    {"CWF_Image", {"Image"}, nullptr},
+    {"CWF_Image", {"Image"}, &CWF_Image::createFromRecord},
 };
 
 } // namespace

@@ -43,6 +43,8 @@ cairo_surface_t* newSurface(int width, int height) {
     return surface;
 }
 
+std::atomic<long> g_filesDecoded{0};
+
 struct CachedPicture {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type time;
@@ -122,6 +124,7 @@ std::shared_ptr<const DiagramPicture> DiagramPicture::load(const CString& path) 
     if (gdk_pixbuf_get_file_info(disk.c_str(), &fileWidth, &fileHeight) && fileWidth <= kMaxFileSide &&
         fileHeight <= kMaxFileSide) {
         GError* gerror = nullptr;
+        ++g_filesDecoded;
         pixbuf = gdk_pixbuf_new_from_file(disk.c_str(), &gerror);
         if (gerror)
             g_error_free(gerror);
@@ -153,6 +156,10 @@ std::shared_ptr<const DiagramPicture> DiagramPicture::load(const CString& path) 
     }
     cache[disk] = CachedPicture{size, time, result};
     return result;
+}
+
+long DiagramPicture::filesDecoded() {
+    return g_filesDecoded;
 }
 
 DiagramPicture::DiagramPicture(DiagramPicture&& other) noexcept

@@ -37,6 +37,9 @@ public:
     static constexpr int kMaxFileSide = 4000;
     // How many times load has read a file from disk since the program began.
     static long fileReads();
+    // How many times load() has read and decoded a file, in this process
+    // (benchmarks count them).
+    static long filesDecoded();
 
     DiagramPicture(DiagramPicture&& other) noexcept;
     DiagramPicture& operator=(DiagramPicture&& other) noexcept;

@@ -10,6 +10,9 @@
 class CActivityBox;
 class CRoleBox;
 class CWPBox;
+class CEventNode;
+class CInterruptibleRegion;
+class CWF_Image;
 class EditorWindow;
 class Item;
 class Project;
@@ -52,6 +55,22 @@ public:
     virtual int editRoleProperties(CRoleBox& box, EditorWindow* window) { return noDialog(&box, window); }
     virtual int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) {
         return noDialog(&lane, window);
+    }
+    // CEventDlgMgt of the event node, no parent: kind, titles, caption
+    // colour and font; IDOK when the values were stored into the node.
+    virtual int editEventProperties(CEventNode& node, EditorWindow* window) {
+        return noDialog(&node, window);
+    }
+    // CImageProperties ("Image properties") of the picture node over the open
+    // project, no parent: IDOK when the picture file (copied into the node's
+    // folder), the linked item key and the five texts were stored.
+    virtual int editImageProperties(CWF_Image& image, EditorWindow* window) {
+        return noDialog(&image, window);
+    }
+    // CBPMNGroupDlgMgt of the region ("BPMN group" or "UML interruptible
+    // region"), no parent: IDOK when the style was stored.
+    virtual int editRegionStyle(CInterruptibleRegion& region, EditorWindow* window) {
+        return noDialog(&region, window);
     }
     // Invalidates the editor window, erasing it.
     virtual void redraw(EditorWindow* window) = 0;

@@ -18,6 +18,16 @@ inline CRect inkBox(const DiagramPicture& picture, COLORREF background) {
     return box;
 }
 
+// The same within an area of the picture.
+inline CRect inkBoxIn(const DiagramPicture& picture, const CRect& area, COLORREF background) {
+    CRect box;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (picture.pixel(x, y) != background || picture.alpha(x, y) != 255)
+                box = box | CRect(x, y, x + 1, y + 1);
+    return box;
+}
+
 // The picture as rows of characters: '#' where the pixel has the colour,
 // '.' elsewhere, for the rows and columns of the rectangle.
 inline std::string pixelRows(const DiagramPicture& picture, COLORREF color, const CRect& rect) {
@@ -28,4 +38,22 @@ inline std::string pixelRows(const DiagramPicture& picture, COLORREF color, cons
         rows += '\n';
     }
     return rows;
+}
+
+// Whether a pixel of the area differs from the background.
+inline bool hasInk(const DiagramPicture& picture, CRect area, COLORREF background = RGB(255, 255, 255)) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (picture.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
+// How many pixels of the picture have the colour.
+inline int countColor(const DiagramPicture& picture, COLORREF color) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixel(x, y) == color;
+    return n;
 }

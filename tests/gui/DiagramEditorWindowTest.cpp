@@ -5,10 +5,13 @@
 
 #include "CDiagramPropertyDlg.h"
 #include "CDiagramSizeMgt.h"
+#include "CEventNode.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartLabel.h"
 #include "CFlowchartLinkPropertiesDialog.h"
+#include "CHForkJoinNode.h"
+#include "CInterruptibleRegion.h"
 #include "DiagramCanvas.h"
 #include "DiagramDC.h"
 #include "DiagramHostFrame.h"
@@ -370,6 +373,46 @@ TEST_F(DiagramEditorWindowTest, ThePointerLinksTwoEntitiesAndDragsABendPoint) {
     EXPECT_TRUE(link->isSelected());
     EXPECT_EQ(a->getRect(), CRect(60, 60, 160, 120));
     EXPECT_EQ(pixelsDifferingFromOffscreen(), 0);
+}
+
+// A region framing a node: the pointer reaches the node through the
+// region's inside, a rubber band inside selects the node and not the
+// region, and a click on the region's top band selects the region; the
+// window shows regions, bars and event nodes as the offscreen rendering does.
+TEST_F(DiagramEditorWindowTest, ThePointerReachesTheNodesARegionFrames) {
+    auto region = std::make_unique<CInterruptibleRegion>();
+    region->setRect(60, 60, 360, 300);
+    CDiagramEntity* frameRegion = region.get();
+    frame->container().add(std::move(region));
+    CDiagramEntity* inside = addBox(150, 150, 250, 200);
+    auto event = std::make_unique<CEventNode>();
+    event->setKind(15);
+    event->setTitle("Sent");
+    event->setRect(420, 60, 480, 130);
+    frame->container().add(std::move(event));
+    auto bar = std::make_unique<CHForkJoinNode>();
+    bar->setRect(400, 200, 560, 204);
+    frame->container().add(std::move(bar));
+    frame->canvas().redraw();
+
+    realevents::click(onScreen(200, 175));
+    ASSERT_TRUE(realevents::waitUntil([&] { return inside->isSelected(); }));
+    EXPECT_FALSE(frameRegion->isSelected());
+
+    realevents::click(onScreen(100, 240)); // inside the region, on nothing
+    ASSERT_TRUE(realevents::waitUntil([&] { return !inside->isSelected(); }));
+    EXPECT_FALSE(frameRegion->isSelected());
+
+    realevents::drag(onScreen(120, 130), onScreen(290, 230));
+    ASSERT_TRUE(realevents::waitUntil(
+        [&] { return frame->editor().getInteractMode() == MODE_NONE && inside->isSelected(); }));
+    EXPECT_FALSE(frameRegion->isSelected());
+
+    realevents::click(onScreen(200, 70)); // the region's top band
+    ASSERT_TRUE(realevents::waitUntil([&] { return frameRegion->isSelected(); }));
+    EXPECT_FALSE(inside->isSelected());
+    EXPECT_EQ(pixelsDifferingFromOffscreen(), 0);
+    savePicture(windowPicture(*frame), "diagram-editor-region-bar-event", temp.path());
 }
 
 TEST(DiagramSizeDialogTest, KeepsTheWidthAndHeightInTheirRanges) {

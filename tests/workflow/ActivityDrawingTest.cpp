@@ -35,22 +35,6 @@ int countBlack(const DiagramPicture& picture, CRect area) {
     return n;
 }
 
-bool hasInk(const DiagramPicture& picture, CRect area, COLORREF background = kPaper) {
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (picture.pixel(x, y) != background)
-                return true;
-    return false;
-}
-
-int countColor(const DiagramPicture& picture, COLORREF color) {
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            n += picture.pixel(x, y) == color;
-    return n;
-}
-
 DiagramPicture drawBox(CActivityBox& box, int width = 200, int height = 120, int language = 0) {
     DiagramPicture picture(width, height, kPaper);
     {
@@ -315,9 +299,10 @@ TEST(ActivityDrawingTest, CustomBitmapIsDrawnFromTheDiagramsFolderOnly) {
         EXPECT_EQ(picture.pixel(60, 30) == RGB(0, 128, 255), c.drawn) << c.name;
         // A picture that does not load leaves the box invisible, caption and all.
         EXPECT_EQ(hasInk(picture, CRect(0, 0, 200, 120)), c.drawn) << c.name;
-        if (c.drawn) {
-            EXPECT_EQ(box.getMinimumSize(), CSize(30, 34));
-        }
+        // Drawing sets no limits; measuring the file does.
+        EXPECT_EQ(box.getMinimumSize(), CSize(38, 24)) << c.name;
+        box.layout();
+        EXPECT_EQ(box.getMinimumSize(), c.drawn ? CSize(30, 34) : CSize(38, 24)) << c.name;
     }
 }
 

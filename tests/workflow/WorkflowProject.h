@@ -76,12 +76,29 @@ public:
         calls.push_back("swimlane");
         return graphicalAnswer;
     }
+    int editEventProperties(CEventNode&, EditorWindow*) override {
+        calls.push_back("event");
+        return graphicalAnswer;
+    }
+    int editImageProperties(CWF_Image& image, EditorWindow*) override {
+        calls.push_back("image");
+        if (imageAnswer)
+            return imageAnswer(image);
+        return graphicalAnswer;
+    }
+    int editRegionStyle(CInterruptibleRegion&, EditorWindow*) override {
+        calls.push_back("region");
+        return graphicalAnswer;
+    }
     void redraw(EditorWindow*) override { calls.push_back("redraw"); }
     int doubleClickMode(EditorWindow*) override { return mode; }
 
     ItemChoice choice;
     Item* selected = nullptr;
     int graphicalAnswer = IDCANCEL;
+    // What the picture node's dialog does to the node and answers (unset:
+    // nothing, and graphicalAnswer).
+    std::function<int(CWF_Image&)> imageAnswer;
     int mode = 1;
     std::vector<std::string> calls;
 };

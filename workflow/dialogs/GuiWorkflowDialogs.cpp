@@ -38,6 +38,18 @@ int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& /*lane*/, EditorWindow*
     return IDCANCEL;
 }
 
+int GuiWorkflowDialogs::editEventProperties(CEventNode& /*node*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+int GuiWorkflowDialogs::editImageProperties(CWF_Image& /*image*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
+int GuiWorkflowDialogs::editRegionStyle(CInterruptibleRegion& /*region*/, EditorWindow* /*window*/) {
+    return IDCANCEL;
+}
+
 void GuiWorkflowDialogs::redraw(EditorWindow* window) {
     if (window)
         window->redraw();

@@ -4,8 +4,8 @@
 // the create-or-select dialog and the graphical properties dialog of the
 // activity boxes, the redraw and the double-click mode of the editor's
 // canvas, and "Select Process Item" for the work product, role and swimlane
-// nodes. The graphical properties dialogs of those nodes are not built yet:
-// they answer as Cancel.
+// nodes. The graphical properties dialogs of the other nodes and the
+// region's style are not built yet: they answer as Cancel.
 
 #include "WorkflowDialogs.h"
 
@@ -17,6 +17,9 @@ public:
     int editWorkProductProperties(CWPBox& box, EditorWindow* window) override;
     int editRoleProperties(CRoleBox& box, EditorWindow* window) override;
     int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) override;
+    int editEventProperties(CEventNode& node, EditorWindow* window) override;
+    int editImageProperties(CWF_Image& image, EditorWindow* window) override;
+    int editRegionStyle(CInterruptibleRegion& region, EditorWindow* window) override;
     void redraw(EditorWindow* window) override;
     int doubleClickMode(EditorWindow* window) override;
 };

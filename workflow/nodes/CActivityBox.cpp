@@ -9,6 +9,7 @@
 #include "Item.h"
 #include "ItemClasses.h"
 #include "MainWindow.h"
+#include "NodeMenus.h"
 #include "NodePictures.h"
 #include "NotationColors.h"
 #include "ProcessItem.h"
@@ -138,8 +139,10 @@ Item* CActivityBox::selectOrCreateItem(EditorWindow* window) {
 
 void CActivityBox::editGraphicalProperties(EditorWindow* window) {
     WorkflowDialogs* dialogs = WorkflowDialogs::current();
-    if (dialogs && dialogs->editActivityGraphicalProperties(*this, window) == IDOK)
+    if (dialogs && dialogs->editActivityGraphicalProperties(*this, window) == IDOK) {
+        layout();
         dialogs->redraw(window);
+    }
 }
 
 int CActivityBox::allowsMultipleLinks() const {
@@ -326,27 +329,15 @@ void CActivityBox::setEventTrigger(int trigger) {
 }
 
 CString CActivityBox::getOwnerFolderPath() const {
-    Item* owner = getOwner();
-    if (!owner)
-        return CString();
-    Project* project = getProject() ? getProject() : owner->getProject();
-    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
+    return NodePictures::itemFolder(getOwner(), getProject());
 }
 
 bool CActivityBox::isUsableBitmapName(const CString& name) {
-    // The name is a file of the diagram's own folder: a path that leads
-    // elsewhere reads as a missing file.
-    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
-           name.Find(':') < 0;
+    return NodePictures::isFolderFileName(name);
 }
 
 std::shared_ptr<const DiagramPicture> CActivityBox::loadCustomBitmap() const {
-    if (!isUsableBitmapName(m_customBitmap))
-        return nullptr;
-    const CString folder = getOwnerFolderPath();
-    if (folder.IsEmpty())
-        return nullptr;
-    return DiagramPicture::load(folder + m_customBitmap);
+    return NodePictures::loadFromFolder(getOwnerFolderPath(), m_customBitmap);
 }
 
 void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {

@@ -1,6 +1,8 @@
 #include "NodePictures.h"
 
 #include "EmbeddedFiles.h"
+#include "Item.h"
+#include "Project.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -75,4 +77,24 @@ const DiagramPicture& NodePictures::rolePerson(int kind) {
     if (kind < 1 || kind > 3)
         return nullPicture();
     return keptPicture("rolePerson" + std::to_string(kind) + ".png");
+}
+
+CString NodePictures::itemFolder(Item* owner, Project* project) {
+    if (!owner)
+        return CString();
+    if (!project)
+        project = owner->getProject();
+    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
+}
+
+bool NodePictures::isFolderFileName(const CString& name) {
+    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
+           name.Find(':') < 0;
+}
+
+std::shared_ptr<const DiagramPicture> NodePictures::loadFromFolder(const CString& folder,
+                                                                   const CString& name) {
+    if (!isFolderFileName(name) || folder.IsEmpty())
+        return nullptr;
+    return DiagramPicture::load(folder + name);
 }

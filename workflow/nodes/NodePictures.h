@@ -3,9 +3,14 @@
 // The pictorial bitmaps of the nodes, drawn by scripts/make-icons and
 // embedded in the program: decoded once and kept.
 
+#include "CString.h"
 #include "DiagramPicture.h"
 
+#include <memory>
 #include <span>
+
+class Item;
+class Project;
 
 class NodePictures {
 public:
@@ -22,4 +27,16 @@ public:
     // A PNG (or any picture gdk-pixbuf reads) from its bytes; a null picture
     // when they do not decode.
     static DiagramPicture decode(std::span<const unsigned char> bytes);
+
+    // The folder of a diagram's own picture files: the project folder (the
+    // given project's, else the owner item's) and the owner item's folder,
+    // with its separator; empty without an owner item.
+    static CString itemFolder(Item* owner, Project* project);
+    // Whether a name read from a record can name a file of that folder: a
+    // name with a separator, a drive or ".." never does, and counts as missing.
+    static bool isFolderFileName(const CString& name);
+    // The picture file of the folder by its bare name, read once per path,
+    // size and time; null when the name is not a folder file name, the
+    // folder is empty, or the file is missing or unreadable.
+    static std::shared_ptr<const DiagramPicture> loadFromFolder(const CString& folder, const CString& name);
 };
