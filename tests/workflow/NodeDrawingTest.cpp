@@ -128,6 +128,36 @@ TEST(WorkProductDrawingTest, ArtisticPictureKeepsItsSizeAtEveryZoom) {
     EXPECT_EQ(selected.pixel(89, 27), RGB(255, 255, 128));
 }
 
+// An artistic node whose picture index has no picture of its own (a colour
+// set kept from a UML look) shows the picture it had: the blue page when
+// fresh, the last picture set otherwise.
+TEST(WorkProductDrawingTest, ArtisticIndexWithoutPictureKeepsThePictureItHad) {
+    auto artistic = [](std::initializer_list<int> pictures) {
+        CWPBox box;
+        for (int picture : pictures)
+            box.setPicture(picture);
+        box.setRepresentation(CWPBox::kArtistic);
+        box.setTitle("Plan");
+        box.setRect(20, 10, 100, 90);
+        return drawn(box);
+    };
+    const CRect pictureBox(39, 10, 81, 52);
+    const struct {
+        const char* what;
+        std::initializer_list<int> pictures;
+        int shown;
+    } cases[] = {
+        {"fresh, index 5", {5}, 1},
+        {"fresh, index -3", {-3}, 1},
+        {"the green page, then index 7", {2, 7}, 2},
+    };
+    for (const auto& c : cases) {
+        const DiagramPicture picture = artistic(c.pictures);
+        EXPECT_TRUE(hasInk(picture, pictureBox)) << c.what;
+        EXPECT_EQ(differingPixels(picture, artistic({c.shown}), CRect(0, 0, 240, 160)), 0) << c.what;
+    }
+}
+
 TEST(WorkProductDrawingTest, ShapesOfTheUmlAndBpmnRepresentations) {
     const NotationScheme& red = NotationColors::scheme(0);
     // Node (20, 10, 100, 80): page D = (45, 10, 77, 50), cylinder box (44, 10, 76, 48).

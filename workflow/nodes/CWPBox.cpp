@@ -34,6 +34,14 @@ const ArtisticPicture* artisticPicture(int index) {
     return nullptr;
 }
 
+// The picture index whose bitmap a resource is; -1 for none.
+int pictureOfResource(int resource) {
+    for (const ArtisticPicture& picture : kArtisticPictures)
+        if (picture.resource == resource)
+            return picture.index;
+    return -1;
+}
+
 bool isPage(int kind) {
     return kind == CWPBox::kDataObject || kind == CWPBox::kDataCollection || kind == CWPBox::kDataInput ||
            kind == CWPBox::kDataOutput || kind == CWPBox::kDataInputCollection ||
@@ -254,7 +262,9 @@ void CWPBox::draw(DiagramDC& dc, CRect rect, int language) {
             drawCaption(dc, CRect(l, t + h + 2, r, b), caption, true);
         }
     } else if (m_representation == kArtistic) {
-        const DiagramPicture& picture = NodePictures::workProductPicture(m_pictureIndex);
+        // An index without a picture of its own shows the one the node had.
+        const DiagramPicture& picture =
+            NodePictures::workProductPicture(pictureOfResource(m_pictureResource));
         const int x = l + (r - l - m_pictureWidth) / 2;
         if (!picture.isNull())
             dc.DrawPicture(CRect(x, t, x + m_pictureWidth, t + m_pictureHeight), picture);
