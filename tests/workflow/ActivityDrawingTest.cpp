@@ -7,7 +7,6 @@
 #include "NotationColors.h"
 #include "PictureProbe.h"
 #include "TempDir.h"
-#include "TempDir.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>

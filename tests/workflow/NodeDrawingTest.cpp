@@ -16,16 +16,17 @@
 #include "PictureProbe.h"
 #include "SiteImageExport.h"
 #include "Swimlane.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-const std::filesystem::path kShots = "/work/briefs/shots/nodesA";
 
 DiagramPicture drawn(CDiagramEntity& node, int width = 240, int height = 160, double zoom = 1.0,
                      int language = 0) {
@@ -78,11 +79,12 @@ int distance(COLORREF a, COLORREF b) {
     return sum;
 }
 
+// Where the tests' pictures go when asked, else into the test's own folder.
 void saveShot(const DiagramPicture& sheet, const char* name) {
-    if (std::filesystem::is_directory(kShots.parent_path())) {
-        std::filesystem::create_directories(kShots);
-        EXPECT_TRUE(sheet.savePng((kShots / name).string()));
-    }
+    const TempDir temp;
+    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
+    EXPECT_TRUE(sheet.savePng(folder + name));
 }
 
 TEST(NodePicturesTest, EveryPictureHasItsSize) {
