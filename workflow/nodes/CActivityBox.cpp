@@ -155,11 +155,6 @@ int CActivityBox::allowsMultipleLinks() const {
     }
 }
 
-int CActivityBox::getHalfWidthOnGrid() const {
-    const CRect rect = getRect();
-    return ((rect.right - rect.left) / 2) / 6 * 6;
-}
-
 CPoint CActivityBox::getLinkPosition(int side, int towardX, int towardY) const {
     const CRect r = getRect();
     const int plaqueMargin = (r.right - r.left - 38) / 2;
@@ -325,28 +320,8 @@ void CActivityBox::setEventTrigger(int trigger) {
     touch();
 }
 
-CString CActivityBox::getOwnerFolderPath() const {
-    Item* owner = getOwner();
-    if (!owner)
-        return CString();
-    Project* project = getProject() ? getProject() : owner->getProject();
-    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
-}
-
-bool CActivityBox::isUsableBitmapName(const CString& name) {
-    // The name is a file of the diagram's own folder: a path that leads
-    // elsewhere reads as a missing file.
-    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
-           name.Find(':') < 0;
-}
-
 std::shared_ptr<const DiagramPicture> CActivityBox::loadCustomBitmap() const {
-    if (!isUsableBitmapName(m_customBitmap))
-        return nullptr;
-    const CString folder = getOwnerFolderPath();
-    if (folder.IsEmpty())
-        return nullptr;
-    return DiagramPicture::load(folder + m_customBitmap);
+    return loadOwnerPicture(m_customBitmap);
 }
 
 void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {

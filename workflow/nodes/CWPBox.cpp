@@ -1,6 +1,5 @@
 #include "CWPBox.h"
 
-#include "CActivityBox.h"
 #include "CGradient.h"
 #include "CTokenizer.h"
 #include "DiagramDC.h"
@@ -149,31 +148,8 @@ void CWPBox::measureCustomBitmap() {
     setConstraints(CSize(m_pictureWidth, m_minimumHeight), CSize(-1, -1));
 }
 
-CString CWPBox::getOwnerFolderPath() const {
-    Item* owner = getOwner();
-    if (!owner)
-        return CString();
-    Project* project = getProject() ? getProject() : owner->getProject();
-    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
-}
-
 std::shared_ptr<const DiagramPicture> CWPBox::loadCustomBitmap() const {
-    if (!CActivityBox::isUsableBitmapName(m_customBitmap))
-        return nullptr;
-    const CString folder = getOwnerFolderPath();
-    if (folder.IsEmpty())
-        return nullptr;
-    return DiagramPicture::load(folder + m_customBitmap);
-}
-
-int CWPBox::getHalfWidthOnGrid() const {
-    const CRect r = getRect();
-    return ((r.right - r.left) / 2) / 6 * 6;
-}
-
-int CWPBox::getHalfHeightOnGrid() const {
-    const CRect r = getRect();
-    return ((r.bottom - r.top) / 2) / 6 * 6;
+    return loadOwnerPicture(m_customBitmap);
 }
 
 CPoint CWPBox::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) const {

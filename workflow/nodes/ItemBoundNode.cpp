@@ -1,6 +1,7 @@
 #include "ItemBoundNode.h"
 
 #include "DiagramDC.h"
+#include "DiagramPicture.h"
 #include "Item.h"
 #include "ProcessItem.h"
 #include "ProcessManager.h"
@@ -195,4 +196,38 @@ void ItemBoundNode::drawCaption(DiagramDC& dc, const CRect& rect, const CString&
     }
     dc.DrawText(caption, rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     dc.RestoreDC(saved);
+}
+
+CString ItemBoundNode::getOwnerFolderPath() const {
+    Item* owner = getOwner();
+    if (!owner)
+        return CString();
+    Project* project = m_project ? m_project : owner->getProject();
+    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
+}
+
+bool ItemBoundNode::isUsableBitmapName(const CString& name) {
+    // The name is a file of the diagram's own folder: a path that leads
+    // elsewhere reads as a missing file.
+    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
+           name.Find(':') < 0;
+}
+
+std::shared_ptr<const DiagramPicture> ItemBoundNode::loadOwnerPicture(const CString& name) const {
+    if (!isUsableBitmapName(name))
+        return nullptr;
+    const CString folder = getOwnerFolderPath();
+    if (folder.IsEmpty())
+        return nullptr;
+    return DiagramPicture::load(folder + name);
+}
+
+int ItemBoundNode::getHalfWidthOnGrid() const {
+    const CRect rect = getRect();
+    return ((rect.right - rect.left) / 2) / 6 * 6;
+}
+
+int ItemBoundNode::getHalfHeightOnGrid() const {
+    const CRect rect = getRect();
+    return ((rect.bottom - rect.top) / 2) / 6 * 6;
 }
