@@ -196,29 +196,23 @@ CRect CActivityBox::getSelectionMarkerRect(int hitCode, CRect rect) const {
 }
 
 CString CActivityBox::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .plain(keyToWrite())
-        .integer(getGroup())
-        .integer(m_notationKind)
-        .integer(m_style)
-        .text(getTitleL2())
-        .integer(m_taskType)
-        .plain(m_customBitmap)
-        .integer(m_loop)
-        .integer(m_compensation)
-        .integer(m_adHoc)
-        .integer(m_parallelMultiInstance)
-        .integer(m_sequentialMultiInstance)
-        .integer(m_collapsed)
-        .integer(m_eventTrigger)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .plain(keyToWrite())
+                            .integer(getGroup())
+                            .integer(m_notationKind)
+                            .integer(m_style)
+                            .text(getTitleL2())
+                            .integer(m_taskType)
+                            .plain(m_customBitmap)
+                            .integer(m_loop)
+                            .integer(m_compensation)
+                            .integer(m_adHoc)
+                            .integer(m_parallelMultiInstance)
+                            .integer(m_sequentialMultiInstance)
+                            .integer(m_collapsed)
+                            .integer(m_eventTrigger))
         .str();
 }
 
@@ -248,10 +242,7 @@ BOOL CActivityBox::parseRecordFields(CString& fields) {
         setCustomBitmap(parts.getElement(12));
         setMarkers(number(13), number(14), number(15), number(16), number(17), number(18));
         setEventTrigger(number(19));
-        setTextColor(number(20), number(21), number(22));
-        setFontSize(number(23));
-        setFontName(parts.getElement(24));
-        setBold(number(25));
+        readCaption(parts, 20);
         next = 26;
     }
     setNotationKind(kind);

@@ -173,21 +173,15 @@ CPoint CWPBox::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) const
 }
 
 CString CWPBox::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .plain(keyToWrite())
-        .integer(getGroup())
-        .integer(m_representation)
-        .integer(m_pictureIndex)
-        .text(getTitleL2())
-        .plain(m_customBitmap)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .plain(keyToWrite())
+                            .integer(getGroup())
+                            .integer(m_representation)
+                            .integer(m_pictureIndex)
+                            .text(getTitleL2())
+                            .plain(m_customBitmap))
         .str();
 }
 
@@ -206,10 +200,7 @@ BOOL CWPBox::parseRecordFields(CString& fields) {
     setTitleL2(count < 11 ? CString() : DiagramRecord::unescape(parts.getElement(10)));
     m_customBitmap = count < 12 ? CString() : parts.getElement(11);
     if (count >= 13) {
-        setTextColor(number(12), number(13), number(14));
-        setFontSize(number(15));
-        setFontName(parts.getElement(16));
-        setBold(number(17));
+        readCaption(parts, 12);
     }
     setPicture(picture);
     setRepresentation(representation);

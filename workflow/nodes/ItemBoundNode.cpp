@@ -1,5 +1,6 @@
 #include "ItemBoundNode.h"
 
+#include "CTokenizer.h"
 #include "DiagramDC.h"
 #include "DiagramPicture.h"
 #include "Item.h"
@@ -159,6 +160,23 @@ void ItemBoundNode::copyCaptionFrom(const ItemBoundNode& other) {
     setFontSize(other.m_fontSize);
     setFontName(other.m_fontName);
     setBold(other.m_bold);
+}
+
+DiagramRecord::Writer& ItemBoundNode::writeCaption(DiagramRecord::Writer& writer) const {
+    return writer.integer(m_textRed)
+        .integer(m_textGreen)
+        .integer(m_textBlue)
+        .integer(m_fontSize)
+        .plain(m_fontName)
+        .integer(m_bold);
+}
+
+void ItemBoundNode::readCaption(const CTokenizer& parts, int first) {
+    auto number = [&](int i) { return DiagramRecord::readInt(parts.getElement(i)); };
+    setTextColor(number(first), number(first + 1), number(first + 2));
+    setFontSize(number(first + 3));
+    setFontName(parts.getElement(first + 4));
+    setBold(number(first + 5));
 }
 
 DiagramMenu ItemBoundNode::itemPopupMenu(const char* attributesText, const char* linkText) const {

@@ -8,9 +8,11 @@
 
 #include "CFlowchartEntity.h"
 #include "CFont.h"
+#include "DiagramRecord.h"
 
 #include <memory>
 
+class CTokenizer;
 class DiagramDC;
 class DiagramPicture;
 class Item;
@@ -86,6 +88,10 @@ protected:
     // an unbound copy titled "copy of " + the title.
     void copyBindingFrom(const ItemBoundNode& other, BOOL keepName);
     void copyCaptionFrom(const ItemBoundNode& other);
+    // The caption's fields as records hold them: text red, green, blue, font
+    // size, font name, bold; read from the field first on.
+    DiagramRecord::Writer& writeCaption(DiagramRecord::Writer& writer) const;
+    void readCaption(const CTokenizer& parts, int first);
     // The popup of a node bound to an item: its attributes (103) when bound,
     // else the link text (110); its graphical properties (111); the object
     // commands; "Link".

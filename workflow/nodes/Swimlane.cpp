@@ -239,18 +239,12 @@ bool Swimlane::getClickableArea(ClickableArea& area) const {
 }
 
 CString Swimlane::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .integer(getGroup())
-        .text(getTitleL2())
-        .integer(m_orientation)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .integer(getGroup())
+                            .text(getTitleL2())
+                            .integer(m_orientation))
         .integer(m_laneKind)
         .integer(m_multiInstance)
         .integer(m_bodyRed)
@@ -279,10 +273,7 @@ BOOL Swimlane::parseRecordFields(CString& fields) {
     if (count >= 9)
         next = 9;
     if (count >= 10) {
-        setTextColor(number(9), number(10), number(11));
-        setFontSize(number(12));
-        setFontName(parts.getElement(13));
-        setBold(number(14));
+        readCaption(parts, 9);
         setLaneKind(number(15));
         setMultiInstance(number(16));
         next = 17;
