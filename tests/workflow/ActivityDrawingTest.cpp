@@ -8,7 +8,6 @@
 #include "NotationSample.h"
 #include "PictureProbe.h"
 #include "TempDir.h"
-#include "TempDir.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>

@@ -155,11 +155,6 @@ int CActivityBox::allowsMultipleLinks() const {
     }
 }
 
-int CActivityBox::getHalfWidthOnGrid() const {
-    const CRect rect = getRect();
-    return ((rect.right - rect.left) / 2) / 6 * 6;
-}
-
 CPoint CActivityBox::getLinkPosition(int side, int towardX, int towardY) const {
     const CRect r = getRect();
     const int plaqueMargin = (r.right - r.left - 38) / 2;
@@ -201,29 +196,23 @@ CRect CActivityBox::getSelectionMarkerRect(int hitCode, CRect rect) const {
 }
 
 CString CActivityBox::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .plain(keyToWrite())
-        .integer(getGroup())
-        .integer(m_notationKind)
-        .integer(m_style)
-        .text(getTitleL2())
-        .integer(m_taskType)
-        .plain(m_customBitmap)
-        .integer(m_loop)
-        .integer(m_compensation)
-        .integer(m_adHoc)
-        .integer(m_parallelMultiInstance)
-        .integer(m_sequentialMultiInstance)
-        .integer(m_collapsed)
-        .integer(m_eventTrigger)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .plain(keyToWrite())
+                            .integer(getGroup())
+                            .integer(m_notationKind)
+                            .integer(m_style)
+                            .text(getTitleL2())
+                            .integer(m_taskType)
+                            .plain(m_customBitmap)
+                            .integer(m_loop)
+                            .integer(m_compensation)
+                            .integer(m_adHoc)
+                            .integer(m_parallelMultiInstance)
+                            .integer(m_sequentialMultiInstance)
+                            .integer(m_collapsed)
+                            .integer(m_eventTrigger))
         .str();
 }
 
@@ -253,10 +242,7 @@ BOOL CActivityBox::parseRecordFields(CString& fields) {
         setCustomBitmap(parts.getElement(12));
         setMarkers(number(13), number(14), number(15), number(16), number(17), number(18));
         setEventTrigger(number(19));
-        setTextColor(number(20), number(21), number(22));
-        setFontSize(number(23));
-        setFontName(parts.getElement(24));
-        setBold(number(25));
+        readCaption(parts, 20);
         next = 26;
     }
     setNotationKind(kind);
@@ -325,28 +311,8 @@ void CActivityBox::setEventTrigger(int trigger) {
     touch();
 }
 
-CString CActivityBox::getOwnerFolderPath() const {
-    Item* owner = getOwner();
-    if (!owner)
-        return CString();
-    Project* project = getProject() ? getProject() : owner->getProject();
-    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
-}
-
-bool CActivityBox::isUsableBitmapName(const CString& name) {
-    // The name is a file of the diagram's own folder: a path that leads
-    // elsewhere reads as a missing file.
-    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
-           name.Find(':') < 0;
-}
-
 std::shared_ptr<const DiagramPicture> CActivityBox::loadCustomBitmap() const {
-    if (!isUsableBitmapName(m_customBitmap))
-        return nullptr;
-    const CString folder = getOwnerFolderPath();
-    if (folder.IsEmpty())
-        return nullptr;
-    return DiagramPicture::load(folder + m_customBitmap);
+    return loadOwnerPicture(m_customBitmap);
 }
 
 void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {

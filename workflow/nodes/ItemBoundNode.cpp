@@ -1,6 +1,8 @@
 #include "ItemBoundNode.h"
 
+#include "CTokenizer.h"
 #include "DiagramDC.h"
+#include "DiagramPicture.h"
 #include "Item.h"
 #include "ProcessItem.h"
 #include "ProcessManager.h"
@@ -160,6 +162,23 @@ void ItemBoundNode::copyCaptionFrom(const ItemBoundNode& other) {
     setBold(other.m_bold);
 }
 
+DiagramRecord::Writer& ItemBoundNode::writeCaption(DiagramRecord::Writer& writer) const {
+    return writer.integer(m_textRed)
+        .integer(m_textGreen)
+        .integer(m_textBlue)
+        .integer(m_fontSize)
+        .plain(m_fontName)
+        .integer(m_bold);
+}
+
+void ItemBoundNode::readCaption(const CTokenizer& parts, int first) {
+    auto number = [&](int i) { return DiagramRecord::readInt(parts.getElement(i)); };
+    setTextColor(number(first), number(first + 1), number(first + 2));
+    setFontSize(number(first + 3));
+    setFontName(parts.getElement(first + 4));
+    setBold(number(first + 5));
+}
+
 DiagramMenu ItemBoundNode::itemPopupMenu(const char* attributesText, const char* linkText) const {
     DiagramMenu menu;
     if (m_boundItem)
@@ -195,4 +214,38 @@ void ItemBoundNode::drawCaption(DiagramDC& dc, const CRect& rect, const CString&
     }
     dc.DrawText(caption, rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     dc.RestoreDC(saved);
+}
+
+CString ItemBoundNode::getOwnerFolderPath() const {
+    Item* owner = getOwner();
+    if (!owner)
+        return CString();
+    Project* project = m_project ? m_project : owner->getProject();
+    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
+}
+
+bool ItemBoundNode::isUsableBitmapName(const CString& name) {
+    // The name is a file of the diagram's own folder: a path that leads
+    // elsewhere reads as a missing file.
+    return !name.IsEmpty() && name.Find('/') < 0 && name.Find('\\') < 0 && name.Find("..") < 0 &&
+           name.Find(':') < 0;
+}
+
+std::shared_ptr<const DiagramPicture> ItemBoundNode::loadOwnerPicture(const CString& name) const {
+    if (!isUsableBitmapName(name))
+        return nullptr;
+    const CString folder = getOwnerFolderPath();
+    if (folder.IsEmpty())
+        return nullptr;
+    return DiagramPicture::load(folder + name);
+}
+
+int ItemBoundNode::getHalfWidthOnGrid() const {
+    const CRect rect = getRect();
+    return ((rect.right - rect.left) / 2) / 6 * 6;
+}
+
+int ItemBoundNode::getHalfHeightOnGrid() const {
+    const CRect rect = getRect();
+    return ((rect.bottom - rect.top) / 2) / 6 * 6;
 }
