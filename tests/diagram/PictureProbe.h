@@ -29,3 +29,21 @@ inline std::string pixelRows(const DiagramPicture& picture, COLORREF color, cons
     }
     return rows;
 }
+
+// Whether a pixel of the area differs from the background.
+inline bool hasInk(const DiagramPicture& picture, CRect area, COLORREF background = RGB(255, 255, 255)) {
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            if (picture.pixel(x, y) != background)
+                return true;
+    return false;
+}
+
+// How many pixels of the picture have the colour.
+inline int countColor(const DiagramPicture& picture, COLORREF color) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixel(x, y) == color;
+    return n;
+}

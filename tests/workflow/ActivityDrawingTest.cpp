@@ -34,22 +34,6 @@ int countBlack(const DiagramPicture& picture, CRect area) {
     return n;
 }
 
-bool hasInk(const DiagramPicture& picture, CRect area, COLORREF background = kPaper) {
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (picture.pixel(x, y) != background)
-                return true;
-    return false;
-}
-
-int countColor(const DiagramPicture& picture, COLORREF color) {
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            n += picture.pixel(x, y) == color;
-    return n;
-}
-
 DiagramPicture drawBox(CActivityBox& box, int width = 200, int height = 120, int language = 0) {
     DiagramPicture picture(width, height, kPaper);
     {

@@ -38,22 +38,6 @@ DiagramPicture drawn(CDiagramEntity& node, int width = 240, int height = 160, do
     return picture;
 }
 
-bool hasInk(const DiagramPicture& picture, CRect area) {
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (picture.pixel(x, y) != kPaper)
-                return true;
-    return false;
-}
-
-int countColor(const DiagramPicture& picture, COLORREF color) {
-    int n = 0;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            n += picture.pixel(x, y) == color;
-    return n;
-}
-
 // The smallest rectangle holding the pixels of the area that are not paper.
 CRect inkIn(const DiagramPicture& picture, CRect area) {
     CRect box;
