@@ -4,7 +4,7 @@
 // folder, ten nodes each), 200 of the other representations and 100 roles.
 // Each picture file is read once whatever the number of nodes and repaints
 // (reads counted); the headers are laid out once. Target: a repaint in at
-// most 16 ms. Headless:
+// most 16 ms; a lane's header of 4,000 words laid out in at most 50 ms. Headless:
 //   build/bin/bench_notation_nodes [items of the synthetic process...]
 
 #include "BenchReport.h"
@@ -101,6 +101,24 @@ int main(int argc, char** argv) {
             container.getSize(), seconds, "nodes");
         std::printf("    picture files read: %ld for 20 files, 200 nodes and 11 repaints (target 20)\n",
                     DiagramPicture::fileReads() - readsBefore);
+    }
+
+    // A title of thousands of words down the header of a lane a million
+    // pixels high, as a diagram file may hold one: its columns are laid out
+    // in time linear in the title. Target: 4,000 words in at most 50 ms.
+    for (int words : {1000, 4000}) {
+        Swimlane lane;
+        CString title;
+        for (int i = 0; i < words; ++i)
+            title += "word" + CString(std::to_string(i % 10).c_str()) + " ";
+        lane.setTitle(title);
+        lane.setOrientation(Swimlane::kHorizontal);
+        lane.setRect(0, 0, 400, 1000000);
+        BenchTimer timer;
+        const Swimlane::Header& header = lane.layoutHeader(1.0, 0);
+        benchReport("header of a horizontal lane titled with " + std::to_string(words) + " words in " +
+                        std::to_string(header.columns.size()) + " column(s)",
+                    words, timer.seconds(), "words");
     }
     return 0;
 }

@@ -1,19 +1,27 @@
 #include "WorkflowEditorCommands.h"
 
+#include "CAcceptEventAction.h"
+#include "CAcceptTimeEventAction.h"
 #include "CActivityBox.h"
 #include "CDiagramLine.h"
+#include "CEventNode.h"
+#include "CExpansionRegion.h"
+#include "CFinalNode.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityBox.h"
 #include "CFlowchartEntityCircle.h"
 #include "CFlowchartEntityCondition.h"
 #include "CFlowchartLabel.h"
+#include "CHForkJoinNode.h"
+#include "CInitialNode.h"
+#include "CInterruptibleRegion.h"
 #include "CRoleBox.h"
+#include "CVForkJoinNode.h"
+#include "CWF_Image.h"
 #include "CWPBox.h"
 #include "CWebImageDC.h"
 #include "DiagramDC.h"
-#include "DiagramEntityFactory.h"
 #include "DiagramPicture.h"
-#include "DiagramRecord.h"
 #include "SiteImageExport.h"
 #include "StringTable.h"
 #include "Swimlane.h"
@@ -27,68 +35,76 @@ using C = WorkflowEditorCommands;
 // How a command's node is built.
 enum class Node {
     none,
-    activity,    // CActivityBox over the project, its parent the edited item
-    gateway,     // CFlowchartEntityCondition
-    label,       // CFlowchartLabel
-    rectangle,   // CFlowchartEntityBox
-    ellipse,     // CFlowchartEntityCircle
-    line,        // CDiagramLine
-    role,        // CRoleBox over the project
-    workProduct, // CWPBox over the project
-    swimlane,    // Swimlane over the project
-    factory,     // the factory's class of the keyword
+    activity,            // CActivityBox over the project, its parent the edited item
+    gateway,             // CFlowchartEntityCondition
+    label,               // CFlowchartLabel
+    rectangle,           // CFlowchartEntityBox
+    ellipse,             // CFlowchartEntityCircle
+    line,                // CDiagramLine
+    role,                // CRoleBox over the project
+    workProduct,         // CWPBox over the project
+    swimlane,            // Swimlane over the project
+    event,               // CEventNode
+    initial,             // CInitialNode
+    final,               // CFinalNode
+    acceptEvent,         // CAcceptEventAction
+    timeEvent,           // CAcceptTimeEventAction
+    verticalBar,         // CVForkJoinNode
+    horizontalBar,       // CHForkJoinNode
+    interruptibleRegion, // CInterruptibleRegion
+    expansionRegion,     // CExpansionRegion
+    image,               // CWF_Image
 };
 
 struct Command {
     UINT id;
     UINT tooltip; // string id, 0: none
     Node node;
-    const char* keyword; // the record keyword of a factory node
-    const char* title;   // the new node's title, null: the class's own
-    bool owned;          // the node belongs to the edited item
+    const char* title; // the new node's title, null: the class's own
+    bool owned;        // the node belongs to the edited item
 };
 
 const Command kCommands[] = {
-    {C::ID_SAVE, 33134, Node::none, nullptr, nullptr, false},
-    {C::ID_CUT, 33135, Node::none, nullptr, nullptr, false},
-    {C::ID_COPY, 33136, Node::none, nullptr, nullptr, false},
-    {C::ID_PASTE, 33137, Node::none, nullptr, nullptr, false},
-    {C::ID_UNDO, 33138, Node::none, nullptr, nullptr, false},
-    {C::ID_COPY_PICTURE, 33172, Node::none, nullptr, nullptr, false},
-    {C::ID_DIAGRAM_SIZE, 33139, Node::none, nullptr, nullptr, false},
-    {C::ID_LANGUAGE, 33170, Node::none, nullptr, nullptr, false},
-    {C::ID_DOUBLE_CLICK_MODE, 33173, Node::none, nullptr, nullptr, false},
-    {C::ID_GRID, 33171, Node::none, nullptr, nullptr, false},
-    {C::ID_ITEM_PROPERTIES, 33160, Node::none, nullptr, nullptr, false},
-    {C::ID_GRAPHICAL_PROPERTIES, 33161, Node::none, nullptr, nullptr, false},
-    {C::ID_LINK, 33147, Node::none, nullptr, nullptr, false},
-    {C::ID_ADD_ACTIVITY, 33140, Node::activity, nullptr, "Activity name", true},
-    {C::ID_ADD_EVENT, 33142, Node::factory, "EventNode", nullptr, true},
-    {C::ID_ADD_GATEWAY, 33141, Node::gateway, nullptr, nullptr, true},
-    {C::ID_ADD_VERTICAL_BAR, 33145, Node::factory, "verticalForkJoinNode", nullptr, true},
-    {C::ID_ADD_HORIZONTAL_BAR, 33146, Node::factory, "horizontalForkJoinNode", nullptr, true},
-    {C::ID_ADD_LABEL, 33153, Node::label, nullptr, nullptr, true},
-    {C::ID_ADD_INTERRUPTIBLE_REGION, 33148, Node::factory, "interruptible_region", nullptr, true},
-    {C::ID_ADD_ACCEPT_EVENT, 33149, Node::factory, "AcceptEventAction", nullptr, true},
-    {C::ID_ADD_ACCEPT_TIME_EVENT, 33150, Node::factory, "AcceptTimeEventAction", nullptr, true},
-    {C::ID_ADD_EXPANSION_REGION, 33151, Node::factory, "expansion_region", nullptr, true},
-    {C::ID_ADD_SWIMLANE, 33152, Node::swimlane, nullptr, nullptr, true},
-    {C::ID_ADD_RECTANGLE, 33154, Node::rectangle, nullptr, nullptr, true},
-    {C::ID_ADD_ELLIPSE, 33155, Node::ellipse, nullptr, nullptr, true},
-    {C::ID_ADD_ROLE, 33156, Node::role, nullptr, "Role name", true},
-    {C::ID_ADD_WORK_PRODUCT, 33157, Node::workProduct, nullptr, "Work product name", true},
-    {C::ID_ADD_LINE, 33158, Node::line, nullptr, nullptr, true},
-    {C::ID_ADD_IMAGE, 33070, Node::factory, "Image", nullptr, true},
+    {C::ID_SAVE, 33134, Node::none, nullptr, false},
+    {C::ID_CUT, 33135, Node::none, nullptr, false},
+    {C::ID_COPY, 33136, Node::none, nullptr, false},
+    {C::ID_PASTE, 33137, Node::none, nullptr, false},
+    {C::ID_UNDO, 33138, Node::none, nullptr, false},
+    {C::ID_COPY_PICTURE, 33172, Node::none, nullptr, false},
+    {C::ID_DIAGRAM_SIZE, 33139, Node::none, nullptr, false},
+    {C::ID_LANGUAGE, 33170, Node::none, nullptr, false},
+    {C::ID_DOUBLE_CLICK_MODE, 33173, Node::none, nullptr, false},
+    {C::ID_GRID, 33171, Node::none, nullptr, false},
+    {C::ID_ITEM_PROPERTIES, 33160, Node::none, nullptr, false},
+    {C::ID_GRAPHICAL_PROPERTIES, 33161, Node::none, nullptr, false},
+    {C::ID_LINK, 33147, Node::none, nullptr, false},
+    {C::ID_ADD_ACTIVITY, 33140, Node::activity, "Activity name", true},
+    {C::ID_ADD_EVENT, 33142, Node::event, nullptr, true},
+    {C::ID_ADD_GATEWAY, 33141, Node::gateway, nullptr, true},
+    {C::ID_ADD_VERTICAL_BAR, 33145, Node::verticalBar, nullptr, true},
+    {C::ID_ADD_HORIZONTAL_BAR, 33146, Node::horizontalBar, nullptr, true},
+    {C::ID_ADD_LABEL, 33153, Node::label, nullptr, true},
+    {C::ID_ADD_INTERRUPTIBLE_REGION, 33148, Node::interruptibleRegion, nullptr, true},
+    {C::ID_ADD_ACCEPT_EVENT, 33149, Node::acceptEvent, nullptr, true},
+    {C::ID_ADD_ACCEPT_TIME_EVENT, 33150, Node::timeEvent, nullptr, true},
+    {C::ID_ADD_EXPANSION_REGION, 33151, Node::expansionRegion, nullptr, true},
+    {C::ID_ADD_SWIMLANE, 33152, Node::swimlane, nullptr, true},
+    {C::ID_ADD_RECTANGLE, 33154, Node::rectangle, nullptr, true},
+    {C::ID_ADD_ELLIPSE, 33155, Node::ellipse, nullptr, true},
+    {C::ID_ADD_ROLE, 33156, Node::role, "Role name", true},
+    {C::ID_ADD_WORK_PRODUCT, 33157, Node::workProduct, "Work product name", true},
+    {C::ID_ADD_LINE, 33158, Node::line, nullptr, true},
+    {C::ID_ADD_IMAGE, 33070, Node::image, nullptr, true},
     // The final and flow final buttons of old toolbars have tooltips but no command.
-    {32791, 33143, Node::none, nullptr, nullptr, false},
-    {32812, 33144, Node::none, nullptr, nullptr, false},
-    {C::ID_TEST_ACTIVITY, 0, Node::activity, nullptr, "test", false},
-    {C::ID_TEST_LABEL, 0, Node::label, nullptr, nullptr, false},
-    {C::ID_TEST_INITIAL_NODE, 0, Node::factory, "InitialNode", nullptr, false},
-    {C::ID_TEST_FINAL_NODE, 0, Node::factory, "FinalNode", nullptr, false},
-    {C::ID_TEST_VERTICAL_BAR, 0, Node::factory, "verticalForkJoinNode", nullptr, false},
-    {C::ID_TEST_HORIZONTAL_BAR, 0, Node::factory, "horizontalForkJoinNode", nullptr, false},
-    {C::ID_TEST_DECISION, 0, Node::gateway, nullptr, nullptr, false},
+    {32791, 33143, Node::none, nullptr, false},
+    {32812, 33144, Node::none, nullptr, false},
+    {C::ID_TEST_ACTIVITY, 0, Node::activity, "test", false},
+    {C::ID_TEST_LABEL, 0, Node::label, nullptr, false},
+    {C::ID_TEST_INITIAL_NODE, 0, Node::initial, nullptr, false},
+    {C::ID_TEST_FINAL_NODE, 0, Node::final, nullptr, false},
+    {C::ID_TEST_VERTICAL_BAR, 0, Node::verticalBar, nullptr, false},
+    {C::ID_TEST_HORIZONTAL_BAR, 0, Node::horizontalBar, nullptr, false},
+    {C::ID_TEST_DECISION, 0, Node::gateway, nullptr, false},
 };
 
 const Command* findCommand(UINT id) {
@@ -163,16 +179,6 @@ std::vector<UINT> layoutOf(std::span<const UINT> nodes) {
     return layout;
 }
 
-// A factory node's first record: its keyword, a rectangle the placing
-// click replaces, the title and a new unique name.
-CString newNodeRecord(const char* keyword, const char* title) {
-    CDiagramEntity fields;
-    fields.setType(keyword);
-    fields.setTitle(title ? title : "");
-    fields.setName(makeUniqueEntityName());
-    return fields.toRecordLine();
-}
-
 } // namespace
 
 WorkflowEditorCommands::Mode WorkflowEditorCommands::modeForItemClass(int classKind) {
@@ -225,13 +231,6 @@ bool WorkflowEditorCommands::placesNode(UINT id) {
     return command && command->node != Node::none;
 }
 
-bool WorkflowEditorCommands::canPlaceNode(UINT id) {
-    const Command* command = findCommand(id);
-    if (!command || command->node == Node::none)
-        return false;
-    return command->node != Node::factory || isBuiltByFactory(command->keyword);
-}
-
 std::unique_ptr<CDiagramEntity> WorkflowEditorCommands::createNode(UINT id, Project* project, Item* item) {
     const Command* command = findCommand(id);
     if (!command)
@@ -241,11 +240,6 @@ std::unique_ptr<CDiagramEntity> WorkflowEditorCommands::createNode(UINT id, Proj
     switch (command->node) {
     case Node::none:
         return nullptr;
-    case Node::factory:
-        // The factory sets the owner it is given.
-        return canPlaceNode(id)
-                   ? createDiagramEntityFromRecord(newNodeRecord(command->keyword, command->title), owner)
-                   : nullptr;
     case Node::activity:
         node = std::make_unique<CActivityBox>(project, item);
         break;
@@ -272,6 +266,36 @@ std::unique_ptr<CDiagramEntity> WorkflowEditorCommands::createNode(UINT id, Proj
         break;
     case Node::swimlane:
         node = std::make_unique<Swimlane>(project);
+        break;
+    case Node::event:
+        node = std::make_unique<CEventNode>();
+        break;
+    case Node::initial:
+        node = std::make_unique<CInitialNode>();
+        break;
+    case Node::final:
+        node = std::make_unique<CFinalNode>();
+        break;
+    case Node::acceptEvent:
+        node = std::make_unique<CAcceptEventAction>();
+        break;
+    case Node::timeEvent:
+        node = std::make_unique<CAcceptTimeEventAction>();
+        break;
+    case Node::verticalBar:
+        node = std::make_unique<CVForkJoinNode>();
+        break;
+    case Node::horizontalBar:
+        node = std::make_unique<CHForkJoinNode>();
+        break;
+    case Node::interruptibleRegion:
+        node = std::make_unique<CInterruptibleRegion>();
+        break;
+    case Node::expansionRegion:
+        node = std::make_unique<CExpansionRegion>();
+        break;
+    case Node::image:
+        node = std::make_unique<CWF_Image>();
         break;
     }
     if (command->title)

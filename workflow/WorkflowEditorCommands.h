@@ -104,13 +104,11 @@ public:
     static UINT tooltipStringOf(UINT id);
     static CString tooltipText(UINT id);
 
-    // Whether the command places a node, and whether that node's class is
-    // built so that it can.
+    // Whether the command places a node.
     static bool placesNode(UINT id);
-    static bool canPlaceNode(UINT id);
     // The new node of a placing command over the project and the edited
     // item, titled as the command wants; the toolbar's nodes belong to the
-    // edited item. Null for another command or a class not built yet.
+    // edited item. Null for another command.
     static std::unique_ptr<CDiagramEntity> createNode(UINT id, Project* project, Item* item);
 
     // The picture of the diagram for the clipboard: drawn as the site's

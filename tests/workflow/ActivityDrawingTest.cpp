@@ -8,7 +8,6 @@
 #include "NotationSample.h"
 #include "PictureProbe.h"
 #include "TempDir.h"
-#include "TempDir.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>
@@ -299,8 +298,7 @@ TEST(ActivityDrawingTest, CustomBitmapIsDrawnFromTheDiagramsFolderOnly) {
         EXPECT_EQ(picture.pixel(60, 30) == RGB(0, 128, 255), c.drawn) << c.name;
         // A picture that does not load leaves the box invisible, caption and all.
         EXPECT_EQ(hasInk(picture, CRect(0, 0, 200, 120)), c.drawn) << c.name;
-        // Drawing sets no limits; measuring the file does.
-        EXPECT_EQ(box.getMinimumSize(), CSize(38, 24)) << c.name;
+        // Measuring the file sets the limits; a missing file keeps the notation's.
         box.layout();
         EXPECT_EQ(box.getMinimumSize(), c.drawn ? CSize(30, 34) : CSize(38, 24)) << c.name;
     }

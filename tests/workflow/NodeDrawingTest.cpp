@@ -16,16 +16,17 @@
 #include "PictureProbe.h"
 #include "SiteImageExport.h"
 #include "Swimlane.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
 
 constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-const std::filesystem::path kShots = "/work/briefs/shots/nodesA";
 
 DiagramPicture drawn(CDiagramEntity& node, int width = 240, int height = 160, double zoom = 1.0,
                      int language = 0) {
@@ -62,11 +63,12 @@ int distance(COLORREF a, COLORREF b) {
     return sum;
 }
 
+// Where the tests' pictures go when asked, else into the test's own folder.
 void saveShot(const DiagramPicture& sheet, const char* name) {
-    if (std::filesystem::is_directory(kShots.parent_path())) {
-        std::filesystem::create_directories(kShots);
-        EXPECT_TRUE(sheet.savePng((kShots / name).string()));
-    }
+    const TempDir temp;
+    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
+    EXPECT_TRUE(sheet.savePng(folder + name));
 }
 
 TEST(NodePicturesTest, EveryPictureHasItsSize) {
@@ -110,6 +112,36 @@ TEST(WorkProductDrawingTest, ArtisticPictureKeepsItsSizeAtEveryZoom) {
     // The link handles at the picture's left and right ends, half its height down.
     EXPECT_EQ(selected.pixel(30, 27), RGB(255, 255, 128));
     EXPECT_EQ(selected.pixel(89, 27), RGB(255, 255, 128));
+}
+
+// An artistic node whose picture index has no picture of its own (a colour
+// set kept from a UML look) shows the picture it had: the blue page when
+// fresh, the last picture set otherwise.
+TEST(WorkProductDrawingTest, ArtisticIndexWithoutPictureKeepsThePictureItHad) {
+    auto artistic = [](std::initializer_list<int> pictures) {
+        CWPBox box;
+        for (int picture : pictures)
+            box.setPicture(picture);
+        box.setRepresentation(CWPBox::kArtistic);
+        box.setTitle("Plan");
+        box.setRect(20, 10, 100, 90);
+        return drawn(box);
+    };
+    const CRect pictureBox(39, 10, 81, 52);
+    const struct {
+        const char* what;
+        std::initializer_list<int> pictures;
+        int shown;
+    } cases[] = {
+        {"fresh, index 5", {5}, 1},
+        {"fresh, index -3", {-3}, 1},
+        {"the green page, then index 7", {2, 7}, 2},
+    };
+    for (const auto& c : cases) {
+        const DiagramPicture picture = artistic(c.pictures);
+        EXPECT_TRUE(hasInk(picture, pictureBox)) << c.what;
+        EXPECT_EQ(differingPixels(picture, artistic({c.shown}), CRect(0, 0, 240, 160)), 0) << c.what;
+    }
 }
 
 TEST(WorkProductDrawingTest, ShapesOfTheUmlAndBpmnRepresentations) {

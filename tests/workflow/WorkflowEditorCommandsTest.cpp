@@ -119,37 +119,8 @@ const NodeCase kBuiltNodes[] = {
     {C::ID_TEST_ACTIVITY, "Activity", "test", false},
     {C::ID_TEST_LABEL, "flowchart_label", nullptr, false},
     {C::ID_TEST_DECISION, "flowchart_condition", nullptr, false},
-};
-
-TEST(WorkflowEditorCommandsTest, CommandsBuildTheirNodesOwnedByTheEditedItem) {
-    WorkflowProject project;
-    Item* workflow = project.item("N2");
-    for (const NodeCase& c : kBuiltNodes) {
-        ASSERT_TRUE(C::canPlaceNode(c.id)) << c.id;
-        const std::unique_ptr<CDiagramEntity> node = C::createNode(c.id, project.manager.get(), workflow);
-        ASSERT_TRUE(node) << c.id;
-        EXPECT_EQ(node->getType().str(), c.type) << c.id;
-        if (c.title)
-            EXPECT_EQ(node->getTitle().str(), c.title) << c.id;
-        EXPECT_EQ(node->getOwner(), c.owned ? workflow : nullptr) << c.id;
-    }
-    // The activity box's parent is the edited item whatever the command.
-    for (const UINT id : {C::ID_ADD_ACTIVITY, C::ID_TEST_ACTIVITY}) {
-        const auto node = C::createNode(id, project.manager.get(), workflow);
-        EXPECT_EQ(dynamic_cast<CActivityBox&>(*node).getParentItem(), workflow) << id;
-    }
-    // Commands that place nothing.
-    for (const UINT id : {C::ID_SAVE, C::ID_LINK, C::ID_GRID, 32791u, 12345u}) {
-        EXPECT_FALSE(C::placesNode(id)) << id;
-        EXPECT_FALSE(C::canPlaceNode(id)) << id;
-        EXPECT_FALSE(C::createNode(id, project.manager.get(), workflow)) << id;
-    }
-}
-
-// The notation's other nodes come from the factory's rows: a command works
-// exactly when its row reads records, and then gives a node of its keyword
-// with the command's title, the edited item as owner and a name of its own.
-const NodeCase kFactoryNodes[] = {
+    // The older keywords are their own classes when placed; only a file
+    // read turns them into event nodes.
     {C::ID_ADD_EVENT, "EventNode", nullptr, true},
     {C::ID_ADD_VERTICAL_BAR, "verticalForkJoinNode", nullptr, true},
     {C::ID_ADD_HORIZONTAL_BAR, "horizontalForkJoinNode", nullptr, true},
@@ -164,24 +135,32 @@ const NodeCase kFactoryNodes[] = {
     {C::ID_TEST_HORIZONTAL_BAR, "horizontalForkJoinNode", nullptr, false},
 };
 
-TEST(WorkflowEditorCommandsTest, FactoryNodesArePlacedExactlyWhenTheirClassIsBuilt) {
+TEST(WorkflowEditorCommandsTest, CommandsBuildTheirNodesOwnedByTheEditedItem) {
     WorkflowProject project;
     Item* workflow = project.item("N2");
-    for (const NodeCase& c : kFactoryNodes) {
-        EXPECT_TRUE(C::placesNode(c.id)) << c.id;
-        const bool built = isBuiltByFactory(c.type);
-        EXPECT_EQ(C::canPlaceNode(c.id), built) << c.id;
-        const auto first = C::createNode(c.id, project.manager.get(), workflow);
-        EXPECT_EQ(first != nullptr, built) << c.id;
-        if (!first)
-            continue;
-        const auto second = C::createNode(c.id, project.manager.get(), workflow);
-        EXPECT_EQ(first->getType().str(), c.type) << c.id;
+    for (const NodeCase& c : kBuiltNodes) {
+        ASSERT_TRUE(C::placesNode(c.id)) << c.id;
+        const std::unique_ptr<CDiagramEntity> node = C::createNode(c.id, project.manager.get(), workflow);
+        ASSERT_TRUE(node) << c.id;
+        EXPECT_EQ(node->getType().str(), c.type) << c.id;
+        if (c.id != C::ID_ADD_LINE) { // a plain line takes no links and has no name
+            EXPECT_FALSE(node->getName().IsEmpty()) << c.id;
+            EXPECT_NE(node->getName(), C::createNode(c.id, project.manager.get(), workflow)->getName())
+                << c.id;
+        }
         if (c.title)
-            EXPECT_EQ(first->getTitle().str(), c.title) << c.id;
-        EXPECT_EQ(first->getOwner(), c.owned ? workflow : nullptr) << c.id;
-        EXPECT_FALSE(first->getName().IsEmpty()) << c.id;
-        EXPECT_NE(first->getName(), second->getName()) << c.id;
+            EXPECT_EQ(node->getTitle().str(), c.title) << c.id;
+        EXPECT_EQ(node->getOwner(), c.owned ? workflow : nullptr) << c.id;
+    }
+    // The activity box's parent is the edited item whatever the command.
+    for (const UINT id : {C::ID_ADD_ACTIVITY, C::ID_TEST_ACTIVITY}) {
+        const auto node = C::createNode(id, project.manager.get(), workflow);
+        EXPECT_EQ(dynamic_cast<CActivityBox&>(*node).getParentItem(), workflow) << id;
+    }
+    // Commands that place nothing.
+    for (const UINT id : {C::ID_SAVE, C::ID_LINK, C::ID_GRID, 32791u, 12345u}) {
+        EXPECT_FALSE(C::placesNode(id)) << id;
+        EXPECT_FALSE(C::createNode(id, project.manager.get(), workflow)) << id;
     }
 }
 

@@ -79,6 +79,12 @@ wxPoint toolCentre(wxToolBar& toolbar, int id) {
                                           y + gtk_widget_get_allocated_height(button) / 2));
 }
 
+// The properties a newly placed node opens over the editor, once up.
+wxDialog* newNodeProperties() {
+    wxDialog* top = topModalDialogUp();
+    return top && !dynamic_cast<WorkflowEditorDlg*>(top) ? top : nullptr;
+}
+
 wxPoint onCanvas(const WorkflowEditorDlg& dialog, int x, int y) {
     return dialog.getCanvas()->ClientToScreen(wxPoint(x, y));
 }
@@ -258,7 +264,10 @@ TEST_F(WorkflowEditorDlgTest, YesSavesAndASaveThatFailsKeepsTheWindowOpenWithThe
             "placing an activity", [&] { return dialog->getEditor()->getInteractMode() == MODE_DRAWING; },
             [&] { click(onCanvas(*dialog, 500, 120)); })
         .step(
-            "changed", [&] { return dialog->getEditor()->isModified(); },
+            "the new activity's properties", [&] { return newNodeProperties() != nullptr; },
+            [&] { click(centreOf(*newNodeProperties()->FindWindow(wxID_OK))); })
+        .step(
+            "changed", [&] { return topModalDialog() == dialog.get() && dialog->getEditor()->isModified(); },
             [&] {
                 count = dialog->getEditor()->getObjectCount();
                 // A folder where the file goes: the file cannot be written.
@@ -433,8 +442,7 @@ TEST_F(WorkflowEditorDlgTest, EachModeShowsItsToolbarWholeAtEverySize) {
             EXPECT_EQ(tool->GetId(), int(layout[i]));
             EXPECT_EQ(tool->GetShortHelp(), wxString(C::tooltipText(layout[i]).str())) << layout[i];
             EXPECT_EQ(tool->CanBeToggled(), C::isCheckButton(layout[i])) << layout[i];
-            EXPECT_EQ(tool->IsEnabled(), !C::placesNode(layout[i]) || C::canPlaceNode(layout[i]))
-                << layout[i];
+            EXPECT_TRUE(tool->IsEnabled()) << layout[i];
         }
         dialog->Show();
         ASSERT_TRUE(

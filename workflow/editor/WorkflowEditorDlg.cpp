@@ -153,8 +153,6 @@ void WorkflowEditorDlg::buildToolBar() {
         }
         const wxItemKind kind = Commands::isCheckButton(id) ? wxITEM_CHECK : wxITEM_NORMAL;
         m_toolbar->AddTool(int(id), wxEmptyString, toolPicture(id), toWx(Commands::tooltipText(id)), kind);
-        if (Commands::placesNode(id))
-            m_toolbar->EnableTool(int(id), Commands::canPlaceNode(id));
     }
     // Buttons as close together as a dialog's toolbar has them, so that the
     // whole row fits a window of the original's width.

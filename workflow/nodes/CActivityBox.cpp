@@ -158,11 +158,6 @@ int CActivityBox::allowsMultipleLinks() const {
     }
 }
 
-int CActivityBox::getHalfWidthOnGrid() const {
-    const CRect rect = getRect();
-    return ((rect.right - rect.left) / 2) / 6 * 6;
-}
-
 CPoint CActivityBox::getLinkPosition(int side, int towardX, int towardY) const {
     const CRect r = getRect();
     const int plaqueMargin = (r.right - r.left - 38) / 2;
@@ -204,29 +199,23 @@ CRect CActivityBox::getSelectionMarkerRect(int hitCode, CRect rect) const {
 }
 
 CString CActivityBox::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .plain(keyToWrite())
-        .integer(getGroup())
-        .integer(m_notationKind)
-        .integer(m_style)
-        .text(getTitleL2())
-        .integer(m_taskType)
-        .plain(m_customBitmap)
-        .integer(m_loop)
-        .integer(m_compensation)
-        .integer(m_adHoc)
-        .integer(m_parallelMultiInstance)
-        .integer(m_sequentialMultiInstance)
-        .integer(m_collapsed)
-        .integer(m_eventTrigger)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .plain(keyToWrite())
+                            .integer(getGroup())
+                            .integer(m_notationKind)
+                            .integer(m_style)
+                            .text(getTitleL2())
+                            .integer(m_taskType)
+                            .plain(m_customBitmap)
+                            .integer(m_loop)
+                            .integer(m_compensation)
+                            .integer(m_adHoc)
+                            .integer(m_parallelMultiInstance)
+                            .integer(m_sequentialMultiInstance)
+                            .integer(m_collapsed)
+                            .integer(m_eventTrigger))
         .str();
 }
 
@@ -256,10 +245,7 @@ BOOL CActivityBox::parseRecordFields(CString& fields) {
         setCustomBitmap(parts.getElement(12));
         setMarkers(number(13), number(14), number(15), number(16), number(17), number(18));
         setEventTrigger(number(19));
-        setTextColor(number(20), number(21), number(22));
-        setFontSize(number(23));
-        setFontName(parts.getElement(24));
-        setBold(number(25));
+        readCaption(parts, 20);
         next = 26;
     }
     setNotationKind(kind);
@@ -328,16 +314,8 @@ void CActivityBox::setEventTrigger(int trigger) {
     touch();
 }
 
-CString CActivityBox::getOwnerFolderPath() const {
-    return NodePictures::itemFolder(getOwner(), getProject());
-}
-
-bool CActivityBox::isUsableBitmapName(const CString& name) {
-    return NodePictures::isFolderFileName(name);
-}
-
 std::shared_ptr<const DiagramPicture> CActivityBox::loadCustomBitmap() const {
-    return NodePictures::loadFromFolder(getOwnerFolderPath(), m_customBitmap);
+    return loadOwnerPicture(m_customBitmap);
 }
 
 void CActivityBox::draw(DiagramDC& dc, CRect rect, int language) {

@@ -101,16 +101,6 @@ public:
     int getEventTrigger() const { return m_eventTrigger; }
     void setEventTrigger(int trigger);
 
-    // The project folder + the owner item's folder, where a custom bitmap
-    // lies; empty without an owner item.
-    CString getOwnerFolderPath() const;
-    // Half the width rounded down to a multiple of 6: where links attach on
-    // the top and bottom sides.
-    int getHalfWidthOnGrid() const;
-
-    // Whether a custom bitmap's name can name a file of the diagram's folder:
-    // a name with a separator, a drive or ".." never does, and counts as missing.
-    static bool isUsableBitmapName(const CString& name);
     // The custom bitmap, read once per path, size and time; null when
     // missing or unreadable.
     std::shared_ptr<const DiagramPicture> loadCustomBitmap() const;

@@ -67,19 +67,13 @@ int CRoleBox::getPictureResource() const {
 }
 
 CString CRoleBox::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .plain(keyToWrite())
-        .integer(getGroup())
-        .text(getTitleL2())
-        .integer(m_roleKind)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .plain(keyToWrite())
+                            .integer(getGroup())
+                            .text(getTitleL2())
+                            .integer(m_roleKind))
         .str();
 }
 
@@ -95,10 +89,7 @@ BOOL CRoleBox::parseRecordFields(CString& fields) {
     setTitleL2(count >= 9 ? DiagramRecord::unescape(parts.getElement(8)) : CString());
     setRoleKind(count >= 10 ? number(9) : 1);
     if (count >= 11) {
-        setTextColor(number(10), number(11), number(12));
-        setFontSize(number(13));
-        setFontName(parts.getElement(14));
-        setBold(number(15));
+        readCaption(parts, 10);
     }
     setRectFromRecord(parts);
     setTitle(DiagramRecord::unescape(parts.getElement(4)));

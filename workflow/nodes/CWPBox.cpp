@@ -1,6 +1,5 @@
 #include "CWPBox.h"
 
-#include "CActivityBox.h"
 #include "CGradient.h"
 #include "CTokenizer.h"
 #include "DiagramDC.h"
@@ -32,6 +31,14 @@ const ArtisticPicture* artisticPicture(int index) {
         if (picture.index == index)
             return &picture;
     return nullptr;
+}
+
+// The picture index whose bitmap a resource is; -1 for none.
+int pictureOfResource(int resource) {
+    for (const ArtisticPicture& picture : kArtisticPictures)
+        if (picture.resource == resource)
+            return picture.index;
+    return -1;
 }
 
 bool isPage(int kind) {
@@ -141,31 +148,8 @@ void CWPBox::measureCustomBitmap() {
     setConstraints(CSize(m_pictureWidth, m_minimumHeight), CSize(-1, -1));
 }
 
-CString CWPBox::getOwnerFolderPath() const {
-    Item* owner = getOwner();
-    if (!owner)
-        return CString();
-    Project* project = getProject() ? getProject() : owner->getProject();
-    return (project ? project->getProjectDirectory() : CString()) + owner->getFolder(1, 1);
-}
-
 std::shared_ptr<const DiagramPicture> CWPBox::loadCustomBitmap() const {
-    if (!CActivityBox::isUsableBitmapName(m_customBitmap))
-        return nullptr;
-    const CString folder = getOwnerFolderPath();
-    if (folder.IsEmpty())
-        return nullptr;
-    return DiagramPicture::load(folder + m_customBitmap);
-}
-
-int CWPBox::getHalfWidthOnGrid() const {
-    const CRect r = getRect();
-    return ((r.right - r.left) / 2) / 6 * 6;
-}
-
-int CWPBox::getHalfHeightOnGrid() const {
-    const CRect r = getRect();
-    return ((r.bottom - r.top) / 2) / 6 * 6;
+    return loadOwnerPicture(m_customBitmap);
 }
 
 CPoint CWPBox::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) const {
@@ -189,21 +173,15 @@ CPoint CWPBox::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) const
 }
 
 CString CWPBox::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .plain(keyToWrite())
-        .integer(getGroup())
-        .integer(m_representation)
-        .integer(m_pictureIndex)
-        .text(getTitleL2())
-        .plain(m_customBitmap)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .plain(keyToWrite())
+                            .integer(getGroup())
+                            .integer(m_representation)
+                            .integer(m_pictureIndex)
+                            .text(getTitleL2())
+                            .plain(m_customBitmap))
         .str();
 }
 
@@ -222,10 +200,7 @@ BOOL CWPBox::parseRecordFields(CString& fields) {
     setTitleL2(count < 11 ? CString() : DiagramRecord::unescape(parts.getElement(10)));
     m_customBitmap = count < 12 ? CString() : parts.getElement(11);
     if (count >= 13) {
-        setTextColor(number(12), number(13), number(14));
-        setFontSize(number(15));
-        setFontName(parts.getElement(16));
-        setBold(number(17));
+        readCaption(parts, 12);
     }
     setPicture(picture);
     setRepresentation(representation);
@@ -254,7 +229,9 @@ void CWPBox::draw(DiagramDC& dc, CRect rect, int language) {
             drawCaption(dc, CRect(l, t + h + 2, r, b), caption, true);
         }
     } else if (m_representation == kArtistic) {
-        const DiagramPicture& picture = NodePictures::workProductPicture(m_pictureIndex);
+        // An index without a picture of its own shows the one the node had.
+        const DiagramPicture& picture =
+            NodePictures::workProductPicture(pictureOfResource(m_pictureResource));
         const int x = l + (r - l - m_pictureWidth) / 2;
         if (!picture.isNull())
             dc.DrawPicture(CRect(x, t, x + m_pictureWidth, t + m_pictureHeight), picture);

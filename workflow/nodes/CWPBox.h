@@ -64,12 +64,6 @@ public:
     CString getCustomBitmap() const { return m_customBitmap; }
     void setCustomBitmap(const CString& name);
     CSize getPictureSize() const { return CSize(m_pictureWidth, m_pictureHeight); }
-    int getHalfHeightOnGrid() const;
-    int getHalfWidthOnGrid() const;
-
-    // The project folder + the owner item's folder, where a custom bitmap
-    // lies; empty without an owner item.
-    CString getOwnerFolderPath() const;
     // The custom bitmap, decoded once per path, size and time; null when the
     // name leads outside the folder, or the file is missing, unreadable or
     // larger than a picture may be.

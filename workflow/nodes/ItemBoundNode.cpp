@@ -1,6 +1,10 @@
 #include "ItemBoundNode.h"
 
+#include "NodePictures.h"
+
+#include "CTokenizer.h"
 #include "DiagramDC.h"
+#include "DiagramPicture.h"
 #include "Item.h"
 #include "ProcessItem.h"
 #include "ProcessManager.h"
@@ -160,6 +164,23 @@ void ItemBoundNode::copyCaptionFrom(const ItemBoundNode& other) {
     setBold(other.m_bold);
 }
 
+DiagramRecord::Writer& ItemBoundNode::writeCaption(DiagramRecord::Writer& writer) const {
+    return writer.integer(m_textRed)
+        .integer(m_textGreen)
+        .integer(m_textBlue)
+        .integer(m_fontSize)
+        .plain(m_fontName)
+        .integer(m_bold);
+}
+
+void ItemBoundNode::readCaption(const CTokenizer& parts, int first) {
+    auto number = [&](int i) { return DiagramRecord::readInt(parts.getElement(i)); };
+    setTextColor(number(first), number(first + 1), number(first + 2));
+    setFontSize(number(first + 3));
+    setFontName(parts.getElement(first + 4));
+    setBold(number(first + 5));
+}
+
 DiagramMenu ItemBoundNode::itemPopupMenu(const char* attributesText, const char* linkText) const {
     DiagramMenu menu;
     if (m_boundItem)
@@ -195,4 +216,26 @@ void ItemBoundNode::drawCaption(DiagramDC& dc, const CRect& rect, const CString&
     }
     dc.DrawText(caption, rect, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
     dc.RestoreDC(saved);
+}
+
+CString ItemBoundNode::getOwnerFolderPath() const {
+    return NodePictures::itemFolder(getOwner(), m_project);
+}
+
+bool ItemBoundNode::isUsableBitmapName(const CString& name) {
+    return NodePictures::isFolderFileName(name);
+}
+
+std::shared_ptr<const DiagramPicture> ItemBoundNode::loadOwnerPicture(const CString& name) const {
+    return NodePictures::loadFromFolder(getOwnerFolderPath(), name);
+}
+
+int ItemBoundNode::getHalfWidthOnGrid() const {
+    const CRect rect = getRect();
+    return ((rect.right - rect.left) / 2) / 6 * 6;
+}
+
+int ItemBoundNode::getHalfHeightOnGrid() const {
+    const CRect rect = getRect();
+    return ((rect.bottom - rect.top) / 2) / 6 * 6;
 }

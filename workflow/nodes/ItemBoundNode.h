@@ -8,8 +8,13 @@
 
 #include "CFlowchartEntity.h"
 #include "CFont.h"
+#include "DiagramRecord.h"
 
+#include <memory>
+
+class CTokenizer;
 class DiagramDC;
+class DiagramPicture;
 class Item;
 class Project;
 
@@ -59,6 +64,17 @@ public:
     // The caption's font: height the font size in pixels (never zoomed).
     CFont captionFont(int escapement = 0) const;
 
+    // The project folder + the owner item's folder, where the node's picture
+    // files lie; empty without an owner item.
+    CString getOwnerFolderPath() const;
+    // Whether a picture's name can name a file of the diagram's folder: a
+    // name with a separator, a drive or ".." never does, and counts as missing.
+    static bool isUsableBitmapName(const CString& name);
+    // Half the width, or the height, rounded down to a multiple of 6: where
+    // links attach on the top and bottom, or the left and right, sides.
+    int getHalfWidthOnGrid() const;
+    int getHalfHeightOnGrid() const;
+
 protected:
     // A node over the project (the open process manager when null) that
     // binds items the filter of "Select Process Item" accepts.
@@ -72,6 +88,10 @@ protected:
     // an unbound copy titled "copy of " + the title.
     void copyBindingFrom(const ItemBoundNode& other, BOOL keepName);
     void copyCaptionFrom(const ItemBoundNode& other);
+    // The caption's fields as records hold them: text red, green, blue, font
+    // size, font name, bold; read from the field first on.
+    DiagramRecord::Writer& writeCaption(DiagramRecord::Writer& writer) const;
+    void readCaption(const CTokenizer& parts, int first);
     // The popup of a node bound to an item: its attributes (103) when bound,
     // else the link text (110); its graphical properties (111); the object
     // commands; "Link".
@@ -87,6 +107,10 @@ protected:
     // is selected and the look asks for it, white on grey; else transparent
     // in the caption colour.
     void drawCaption(DiagramDC& dc, const CRect& rect, const CString& caption, bool selectionLook) const;
+    // The picture file of that name in the owner's folder, decoded once per
+    // path, size and time; null when the name leads outside the folder, or
+    // the file is missing, unreadable or larger than a picture may be.
+    std::shared_ptr<const DiagramPicture> loadOwnerPicture(const CString& name) const;
 
     static void redraw(EditorWindow* window);
 

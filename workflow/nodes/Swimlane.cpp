@@ -117,9 +117,13 @@ const Swimlane::Header& Swimlane::layoutHeader(double zoom, int language) const 
     measuring.SelectObject(key.font);
     if (key.orientation == kHorizontal) {
         // Words set upwards in columns no longer than the lane is high.
+        // A column's length grows by the blank and the word, each measured
+        // once, so that a long title takes time in proportion to its words.
         const int limit = key.height - 2 * m;
         const int step = measuring.GetTextExtent("f").cy + 2;
+        const int blank = measuring.GetTextExtent(" ").cx;
         CString column;
+        int length = 0;
         auto close = [&] {
             if (column.IsEmpty())
                 return;
@@ -132,12 +136,17 @@ const Swimlane::Header& Swimlane::layoutHeader(double zoom, int language) const 
             const CString word = words.getElement(i);
             if (word.IsEmpty())
                 continue;
-            const CString longer = column.IsEmpty() ? word : column + " " + word;
-            if (!column.IsEmpty() && measuring.GetTextExtent(longer).cx > limit) {
+            const int wordLength = measuring.GetTextExtent(word).cx;
+            if (!column.IsEmpty() && length + blank + wordLength > limit) {
                 close();
+            }
+            if (column.IsEmpty()) {
                 column = word;
+                length = wordLength;
             } else {
-                column = longer;
+                column += " ";
+                column += word;
+                length += blank + wordLength;
             }
         }
         close();
@@ -230,18 +239,12 @@ bool Swimlane::getClickableArea(ClickableArea& area) const {
 }
 
 CString Swimlane::toRecordString() const {
-    return recordWriter()
-        .text(getTitle())
-        .text(getName())
-        .integer(getGroup())
-        .text(getTitleL2())
-        .integer(m_orientation)
-        .integer(getTextRed())
-        .integer(getTextGreen())
-        .integer(getTextBlue())
-        .integer(getFontSize())
-        .plain(getFontName())
-        .integer(getBold())
+    return writeCaption(recordWriter()
+                            .text(getTitle())
+                            .text(getName())
+                            .integer(getGroup())
+                            .text(getTitleL2())
+                            .integer(m_orientation))
         .integer(m_laneKind)
         .integer(m_multiInstance)
         .integer(m_bodyRed)
@@ -270,10 +273,7 @@ BOOL Swimlane::parseRecordFields(CString& fields) {
     if (count >= 9)
         next = 9;
     if (count >= 10) {
-        setTextColor(number(9), number(10), number(11));
-        setFontSize(number(12));
-        setFontName(parts.getElement(13));
-        setBold(number(14));
+        readCaption(parts, 9);
         setLaneKind(number(15));
         setMultiInstance(number(16));
         next = 17;
