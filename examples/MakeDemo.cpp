@@ -165,11 +165,14 @@ CFlowchartLabel& label(DiagramBuilder& diagram, const CRect& rect, const CString
     return diagram.place(std::move(made), rect);
 }
 
-// A node of the demo bound to the item added under that name.
+// A node of the demo bound to the item added under that name, with the
+// item's names as its titles, as the diagram's file read gives them.
 template <class Node>
 Node& bound(DiagramBuilder& diagram, DemoBuilder& demo, std::unique_ptr<Node> node, const char* name,
             const CRect& rect) {
-    node->bindTo(demo.item(name));
+    ProcessItem* item = demo.item(name);
+    node->bindTo(item);
+    node->setTitleL2(item->getNameByLanguage(1));
     return diagram.place(std::move(node), rect);
 }
 
@@ -201,8 +204,6 @@ void drawWorkflow(DemoBuilder& demo, ProcessItem* flow) {
         swimlane->setOrientation(Swimlane::kHorizontal);
         swimlane->setHeaderColor(0xE8, 0xE6, 0xE1);
         swimlane->setFontSize(12);
-        // A lane shows its own titles; a file read gives them the role's names.
-        swimlane->setTitleL2(demo.item(lanes[lane])->getNameByLanguage(1));
         bound(diagram, demo, std::move(swimlane), lanes[lane],
               CRect(laneLeft, laneTop + lane * laneHeight, laneRight, laneTop + (lane + 1) * laneHeight));
     }
