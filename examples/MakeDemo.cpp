@@ -1,12 +1,14 @@
 // Builds the demo project from the program data the way a user would: a new
 // project from the standard site template, then items added through the
 // project with their files, attributes and descriptions in two languages,
-// and the site generated.
+// the workflow, the role map, the work product map and the banner drawn
+// with the diagram editor's nodes and saved as the editor saves them, and
+// the site generated.
 //
 //   make_demo <data folder> <target folder>
 //
-// The target folder must not exist. Dates are fixed so that two runs give
-// the same files.
+// The target folder must not exist. Dates and the pictures' time are fixed
+// so that two runs give the same files.
 
 #include "CActivityBox.h"
 #include "CEventNode.h"
@@ -234,7 +236,10 @@ void drawWorkflow(DemoBuilder& demo, ProcessItem* flow) {
     diagram.link(review, LINK_RIGHT, design, LINK_LEFT, ROUTING_VERTICAL_MIDDLE);
     diagram.link(review, LINK_RIGHT, plan, LINK_LEFT, ROUTING_VERTICAL_MIDDLE);
     diagram.link(design, LINK_RIGHT, develop, LINK_LEFT, ROUTING_STRAIGHT);
-    diagram.link(develop, LINK_RIGHT, test, LINK_LEFT, ROUTING_VERTICAL_MIDDLE);
+    // Into the test's top, clear of the flow from the test plan.
+    CFlowchartLink& built = diagram.link(develop, LINK_RIGHT, test, LINK_TOP, ROUTING_ONE_POINT);
+    built.setIntermediaryPoint(
+        0, CPoint(test.getLinkPosition(LINK_TOP).x, develop.getLinkPosition(LINK_RIGHT).y));
     diagram.link(plan, LINK_RIGHT, test, LINK_LEFT, ROUTING_STRAIGHT);
     diagram.link(test, LINK_RIGHT, end, LINK_LEFT, ROUTING_STRAIGHT);
 
