@@ -62,6 +62,18 @@ std::unique_ptr<CInterruptibleRegion> makeRegion(int style) {
     return region;
 }
 
+// A picture of the workflow Process leading to Design.
+std::unique_ptr<CDiagramEntity> makeLinkedPicture(Project* project) {
+    auto image = std::make_unique<CWF_Image>(project->findItemByUid("N5"));
+    image->setRect(20, 20, 44, 44);
+    image->setBitmapFile("logo.bmp");
+    image->setLinkedItemKey("N6");
+    image->setUrl("http://example.org/a:b");
+    image->setTarget("main");
+    image->setOnClick("go()");
+    return image;
+}
+
 // One dialog on one node: how it is made, what it shows, what the user
 // changes, and what OK leaves in the node.
 struct DialogCase {
@@ -123,10 +135,6 @@ const DialogCase kCases[] = {
          EXPECT_EQ(e.getRect(), CRect(100, 100, 140, 148));
          EXPECT_EQ(e.getTitle(), CString("Start"));
      }},
-    {"an event whose caption has two lines, kept",
-     [](Project*) { return makeEvent(7, "Order\r\nshipped", 40); }, eventDialog, [](TolvaneDialog&) {},
-     [](TolvaneDialog&) {},
-     [](CDiagramEntity& e) { EXPECT_EQ(e.getTitle(), CString("Order\r\nshipped")); }},
     {"a BPMN end made an initial node, its caption kept", [](Project*) { return makeEvent(53, "Done", 36); },
      eventDialog,
      [](TolvaneDialog& d) {
@@ -169,18 +177,7 @@ const DialogCase kCases[] = {
      [](TolvaneDialog& d) { EXPECT_EQ(checkedIds(d, kStyleRadios), std::vector<int>{}); },
      [](TolvaneDialog&) {},
      [](CDiagramEntity& e) { EXPECT_EQ(static_cast<CInterruptibleRegion&>(e).getStyle(), 7); }},
-    {"a picture linked to Design, its texts retyped",
-     [](Project* project) {
-         auto image = std::make_unique<CWF_Image>(project->findItemByUid("N5"));
-         image->setRect(20, 20, 44, 44);
-         image->setBitmapFile("logo.bmp");
-         image->setLinkedItemKey("N6");
-         image->setUrl("http://example.org/a:b");
-         image->setTarget("main");
-         image->setOnClick("go()");
-         return image;
-     },
-     imageDialog,
+    {"a picture linked to Design, its texts retyped", makeLinkedPicture, imageDialog,
      [](TolvaneDialog& d) {
          EXPECT_EQ(d.getText(CImageProperties::IDC_LINKED_ITEM), CString("Design"));
          EXPECT_EQ(d.getText(CImageProperties::IDC_IMAGE_FILE), CString("logo.bmp"));
@@ -240,6 +237,38 @@ TEST_F(NodeStyleDialogsTest, OpenOnTheNodeWriteOnOkAndNothingOnCancel) {
         dialog->OnOK();
         EXPECT_TRUE(dialog->hasEnded());
         c.afterOk(*node);
+    }
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// OK on what the dialogs show: a face and a size the lists lack, a caption
+// of two lines and texts holding the records' separators come back as they
+// were.
+TEST_F(NodeStyleDialogsTest, OkWithoutChangesKeepsTheRecord) {
+    const struct {
+        std::function<std::unique_ptr<TolvaneDialog>(CDiagramEntity&, Project*)> dialog;
+        std::function<std::unique_ptr<CDiagramEntity>(Project*)> node;
+    } cases[] = {
+        {eventDialog, [](Project*) { return makeEvent(7, "Order\r\nshipped", 40); }},
+        {regionDialog, [](Project*) { return makeRegion(1); }},
+        {imageDialog,
+         [](Project* project) {
+             auto node = makeLinkedPicture(project);
+             auto& picture = static_cast<CWF_Image&>(*node);
+             picture.setOnMouseOver("show('a:b; c,d')");
+             picture.setUrl("file:///C:\\site\\page.htm");
+             return node;
+         }},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<CDiagramEntity> node = c.node(m_project.get());
+        SCOPED_TRACE(node->getType().str());
+        const CString before = node->toRecordString();
+        std::unique_ptr<TolvaneDialog> dialog = c.dialog(*node, m_project.get());
+        dialog->OnInitDialog();
+        dialog->OnOK();
+        EXPECT_TRUE(dialog->hasEnded());
+        EXPECT_EQ(node->toRecordString(), before);
     }
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
@@ -365,6 +394,26 @@ TEST_F(NodeStyleDialogsTest, GetCopiesThePictureAtOkAndTheNodeTakesItsSize) {
     EXPECT_TRUE(diagram.isModified());
     EXPECT_GE(window.redraws, 1);
     EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+TEST_F(NodeStyleDialogsTest, APictureThatCannotBeCopiedIsToldAndNothingChanges) {
+    const std::filesystem::path chosen = m_dir / "chosen.bmp";
+    writeBitmap(chosen, 8, 8);
+    TolvaneDialog::setModalRunner([&](wxDialog& window) {
+        TolvaneDialog::answerChooser(window, chosen.c_str());
+        return static_cast<int>(wxID_OK);
+    });
+    // A node of no item's diagram has no folder to copy into.
+    CWF_Image image;
+    image.setBitmapFile("kept.bmp");
+    const CString before = image.toRecordString();
+    CImageProperties dialog(&image, m_project.get(), nullptr);
+    dialog.OnInitDialog();
+    dialog.OnGetImageFile();
+    dialog.OnOK();
+    EXPECT_FALSE(dialog.hasEnded());
+    EXPECT_EQ(image.toRecordString(), before);
+    EXPECT_EQ(messages().size(), 1u);
 }
 
 TEST_F(NodeStyleDialogsTest, TheRegionHasOnlyApplyAndEscapeOrTheCloseBoxGiveUp) {
