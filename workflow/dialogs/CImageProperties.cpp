@@ -79,6 +79,8 @@ void CImageProperties::OnGetImageFile() {
 }
 
 void CImageProperties::OnGetLinkedItem() {
+    if (!m_project)
+        return;
     CSelectProcessItemDlgMgt chooser(m_project, CSelectProcessItemDlgMgt::kAnyItem, nullptr);
     if (chooser.DoModal() != IDOK)
         return;
