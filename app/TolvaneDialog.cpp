@@ -172,6 +172,15 @@ void TolvaneDialog::finishLayout(wxSizer* content, long buttons) {
         static_cast<wxButton*>(ok)->SetDefault();
 }
 
+void TolvaneDialog::finishApplyLayout(wxSizer* content) {
+    finishLayout(content, wxOK);
+    if (wxWindow* apply = FindWindow(wxID_OK)) {
+        apply->SetLabel("Apply");
+        GetSizer()->SetSizeHints(this);
+        SetMinSize(GetSize());
+    }
+}
+
 void TolvaneDialog::exchangeText(int id, CString* member) {
     m_exchange.addText(id, member);
 }

@@ -74,6 +74,8 @@ protected:
     // Puts the content and the button row (wxOK, wxCANCEL, wxHELP) into the
     // window with the common padding, and fixes the least size from them.
     void finishLayout(wxSizer* content, long buttons = wxOK | wxCANCEL);
+    // The content above the dialog's one button, "Apply" (the OK id).
+    void finishApplyLayout(wxSizer* content);
     // Members exchanged with controls by updateData, in the order registered.
     void exchangeText(int id, CString* member);
     void exchangeCheck(int id, int* member);

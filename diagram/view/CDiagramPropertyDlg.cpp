@@ -84,15 +84,6 @@ void CDiagramPropertyDlg::hideToEditor() {
         m_redrawWindow->setFocus();
 }
 
-void CDiagramPropertyDlg::finishApplyLayout(wxSizer* content) {
-    finishLayout(content, wxOK);
-    if (wxWindow* apply = FindWindow(wxID_OK)) {
-        apply->SetLabel("Apply");
-        GetSizer()->SetSizeHints(this);
-        SetMinSize(GetSize());
-    }
-}
-
 void CDiagramPropertyDlg::registerTemplate(UINT templateId, Factory factory) {
     factories()[templateId] = std::move(factory);
 }

@@ -45,8 +45,6 @@ protected:
     // After the values went into the entity: its diagram is marked modified,
     // so that closing the editor asks to save them, and the editor is redrawn.
     void entityChanged();
-    // The content above the dialog's one button, "Apply" (the OK id).
-    void finishApplyLayout(wxSizer* content);
 
 private:
     UINT m_templateId;

@@ -17,21 +17,23 @@
 namespace {
 
 // A modal dialog built with the entity over the editor's window (so that
-// it never opens behind it); after OK the diagram is marked modified, so
-// that closing the editor asks to save the values, and the window is
-// redrawn whole.
+// it never opens behind it); the entity marked edited after OK.
 template <class Dialog, class Entity> int runModal(Entity& entity, EditorWindow* window) {
     Dialog dialog(&entity, dynamic_cast<wxWindow*>(window));
     if (dialog.DoModal() != IDOK)
         return IDCANCEL;
-    if (CDiagramEntityContainer* diagram = entity.getParent())
-        diagram->setModified(TRUE);
-    if (window)
-        window->redraw();
+    markEntityEdited(entity, window);
     return IDOK;
 }
 
 } // namespace
+
+void markEntityEdited(CDiagramEntity& entity, EditorWindow* window) {
+    if (CDiagramEntityContainer* diagram = entity.getParent())
+        diagram->setModified(TRUE);
+    if (window)
+        window->redraw();
+}
 
 DiagramDialogsService::DiagramDialogsService() {
     static const bool registered = [] {

@@ -9,6 +9,14 @@
 
 #include "DiagramDialogs.h"
 
+class CDiagramEntity;
+class EditorWindow;
+
+// After a property dialog's OK: the entity's diagram is marked modified, so
+// that closing the editor asks to save the values, and the window is redrawn
+// whole.
+void markEntityEdited(CDiagramEntity& entity, EditorWindow* window);
+
 class DiagramDialogsService : public DiagramDialogs {
 public:
     DiagramDialogsService();

@@ -54,14 +54,6 @@ wxStaticBitmap* nodePicture(wxWindow* parent, int kind, int scheme) {
     return propertycontrols::newNotationPicture(parent, wxID_ANY, node, 40, 40);
 }
 
-// A click on a choice's picture chooses it.
-void pickOnClick(wxStaticBitmap* picture, wxRadioButton* radio) {
-    picture->Bind(wxEVT_LEFT_DOWN, [radio](wxMouseEvent&) {
-        radio->SetValue(true);
-        radio->SetFocus();
-    });
-}
-
 } // namespace
 
 CString CGatewayGraphicalProperty::toolTipText(int id) {
@@ -91,7 +83,7 @@ CGatewayGraphicalProperty::CGatewayGraphicalProperty(CFlowchartEntityCondition* 
         auto* radio = new wxRadioButton(this, kind.id, kind.caption, wxDefaultPosition, wxDefaultSize,
                                         kind.kind == 0 ? wxRB_GROUP : 0);
         wxStaticBitmap* picture = nodePicture(this, kind.kind, 3);
-        pickOnClick(picture, radio);
+        propertycontrols::chooseOnClick(picture, radio);
         rows->Add(picture, 0, wxALIGN_CENTER_VERTICAL);
         rows->Add(radio, 0, wxALIGN_CENTER_VERTICAL);
     };
@@ -118,7 +110,7 @@ CGatewayGraphicalProperty::CGatewayGraphicalProperty(CFlowchartEntityCondition* 
         wxStaticBitmap* picture = nodePicture(this, 1, scheme.value);
         auto* radio =
             new wxRadioButton(this, scheme.id, "", wxDefaultPosition, wxDefaultSize, first ? wxRB_GROUP : 0);
-        pickOnClick(picture, radio);
+        propertycontrols::chooseOnClick(picture, radio);
         cell->Add(picture, 0, wxALIGN_CENTER_HORIZONTAL);
         cell->Add(radio, 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 2);
         schemes->Add(cell, 0, wxALIGN_CENTER);

@@ -1,9 +1,30 @@
 #include "GuiWorkflowDialogs.h"
 
+#include "CActivityBox.h"
+#include "CBPMNGroupDlgMgt.h"
+#include "CEventDlgMgt.h"
+#include "CEventNode.h"
+#include "CImageProperties.h"
+#include "CInterruptibleRegion.h"
 #include "CNameAndGraphicalProperty.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "CSelectProcessItemDlgMgt.h"
+#include "CWF_Image.h"
 #include "DiagramCanvas.h"
+#include "DiagramDialogsService.h"
+#include "ProcessManager.h"
+
+namespace {
+
+// OK marks the node's diagram modified and redraws the window.
+int confirmed(int result, CDiagramEntity& node, EditorWindow* window) {
+    if (result != IDOK)
+        return IDCANCEL;
+    markEntityEdited(node, window);
+    return IDOK;
+}
+
+} // namespace
 
 ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFilter) {
     CSelectOrCreateProcessItemDlgMgt dialog(project, classFilter, nullptr);
@@ -18,7 +39,7 @@ ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFil
 
 int GuiWorkflowDialogs::editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) {
     CNameAndGraphicalProperty dialog(&box, window, nullptr);
-    return dialog.DoModal() == IDOK ? IDOK : IDCANCEL;
+    return confirmed(dialog.DoModal(), box, window);
 }
 
 Item* GuiWorkflowDialogs::selectProcessItem(Project* project, int filter) {
@@ -38,16 +59,19 @@ int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& /*lane*/, EditorWindow*
     return IDCANCEL;
 }
 
-int GuiWorkflowDialogs::editEventProperties(CEventNode& /*node*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editEventProperties(CEventNode& node, EditorWindow* window) {
+    CEventDlgMgt dialog(&node, nullptr);
+    return confirmed(dialog.DoModal(), node, window);
 }
 
-int GuiWorkflowDialogs::editImageProperties(CWF_Image& /*image*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editImageProperties(CWF_Image& image, EditorWindow* window) {
+    CImageProperties dialog(&image, ProcessManager::getInstance(), nullptr);
+    return confirmed(dialog.DoModal(), image, window);
 }
 
-int GuiWorkflowDialogs::editRegionStyle(CInterruptibleRegion& /*region*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editRegionStyle(CInterruptibleRegion& region, EditorWindow* window) {
+    CBPMNGroupDlgMgt dialog(&region, nullptr);
+    return confirmed(dialog.DoModal(), region, window);
 }
 
 void GuiWorkflowDialogs::redraw(EditorWindow* window) {

@@ -4,8 +4,10 @@
 // the create-or-select dialog and the graphical properties dialog of the
 // activity boxes, the redraw and the double-click mode of the editor's
 // canvas, and "Select Process Item" for the work product, role and swimlane
-// nodes. The graphical properties dialogs of the other nodes and the
-// region's style are not built yet: they answer as Cancel.
+// nodes, the event node's, the picture node's and the region's style. After
+// OK the node's diagram is marked modified and the window redrawn. The
+// dialogs of the work product, role and swimlane nodes are not built yet:
+// they answer as Cancel.
 
 #include "WorkflowDialogs.h"
 

@@ -187,6 +187,13 @@ int checkedRadio(const wxWindow* dialog, const std::vector<int>& group) {
     return 0;
 }
 
+void chooseOnClick(wxStaticBitmap* picture, wxRadioButton* radio) {
+    picture->Bind(wxEVT_LEFT_DOWN, [radio](wxMouseEvent&) {
+        radio->SetValue(true);
+        radio->SetFocus();
+    });
+}
+
 wxBitmap toBitmap(const DiagramPicture& picture) {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return wxBitmap();

@@ -69,6 +69,9 @@ void checkRadio(wxWindow* dialog, const std::vector<int>& group, int id);
 // The id of the checked radio of the group, 0 when none is.
 int checkedRadio(const wxWindow* dialog, const std::vector<int>& group);
 
+// A click on a choice's picture checks its radio, as a click on the radio does.
+void chooseOnClick(wxStaticBitmap* picture, wxRadioButton* radio);
+
 // A picture of the diagram painter as a bitmap of the toolkit.
 wxBitmap toBitmap(const DiagramPicture& picture);
 // The node drawn by its own painter at the size, as a picture control.
