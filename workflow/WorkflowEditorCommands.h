@@ -82,6 +82,8 @@ public:
 
     // "Diagram has not been saved. Do you want to save it?"
     static constexpr UINT kSavePrompt = 33028;
+    // "The diagram could not be copied to the clipboard (%s)."
+    static constexpr UINT kNotCopied = 33575;
 
     // The mode a diagram of an item opens in: a work product overview's is a
     // work-product map, a role group's a role map, any other a workflow.

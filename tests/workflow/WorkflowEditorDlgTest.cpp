@@ -6,6 +6,7 @@
 #include "WorkflowEditorDlg.h"
 
 #include "CDiagramSizeMgt.h"
+#include "CFlowchartEntityBox.h"
 #include "CWebImageDC.h"
 #include "DiagramCanvas.h"
 #include "DiagramDC.h"
@@ -13,6 +14,7 @@
 #include "DialogLook.h"
 #include "PngFile.h"
 #include "RealEvents.h"
+#include "RecordingUserInterface.h"
 #include "StringTable.h"
 #include "TempDir.h"
 #include "WorkflowEditorCommands.h"
@@ -406,6 +408,21 @@ TEST_F(WorkflowEditorDlgTest, TheSwitchesFlipLanguageGridAndDoubleClickModeAndTh
     EXPECT_TRUE(script.waitForEnd()) << "stopped at: " << script.failure();
     EXPECT_EQ(differing, 0) << "the canvas does not show the second language's rendering";
     EXPECT_TRUE(repaintedInSecond) << "the canvas was not repainted in the second language";
+}
+
+// A diagram wider than any picture can be is not copied, and the user is
+// told so, where the button did nothing that could be seen.
+TEST_F(WorkflowEditorDlgTest, ACopyToTheClipboardThatCannotBeDrawnIsTold) {
+    std::unique_ptr<WorkflowEditorDlg> dialog = open("N2");
+    ASSERT_TRUE(dialog->OnInitDialog());
+    auto far = std::make_unique<CFlowchartEntityBox>();
+    far->setRect(40000, 100, 40090, 136);
+    dialog->getContainer()->add(std::move(far));
+    RecordingUserInterface recorded;
+    dialog->dispatchToolbarCommand(C::ID_COPY_PICTURE);
+    const std::vector<std::string> told = recorded.takeMessageTexts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("could not be copied to the clipboard"), std::string::npos) << told[0];
 }
 
 struct ModeCase {

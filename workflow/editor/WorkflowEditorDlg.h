@@ -56,7 +56,8 @@ public:
     void loadDiagram();
     // "Diagram size" preset with the paper's size; on OK the paper takes it.
     void OnDiagramSize();
-    // A bitmap of the diagram on the clipboard, drawn as the site's picture.
+    // A bitmap of the diagram on the clipboard, drawn as the site's picture;
+    // a diagram that cannot be drawn or a clipboard that cannot be had is told.
     void copyToClipboard();
 
     BOOL isWorkProductMap() const { return m_wpMap; }
