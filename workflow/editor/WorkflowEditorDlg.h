@@ -10,8 +10,7 @@
 // keeps the window open with the edits.
 //
 // The mode is fixed for the window's life. The commands are the toolbar's
-// (WorkflowEditorCommands) and a few that no button sends; a command whose
-// node class is not built yet is disabled.
+// (WorkflowEditorCommands) and a few that no button sends.
 
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityContainer.h"
