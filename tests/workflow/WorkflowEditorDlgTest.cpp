@@ -467,9 +467,12 @@ TEST_F(WorkflowEditorDlgTest, EachModeShowsItsToolbarWholeAtEverySize) {
         handlePending();
         savePicture(shownWindow(*dialog), std::string("diagram-editor-") + c.name, temp.path());
         dialog->SetSize(dialog->GetMinSize());
+        // The first window of a run learns its frame's size only once
+        // framed: its least size is set again then, and the window grows.
         ASSERT_TRUE(waitUntil([&] {
             return dialog->GetSize() == dialog->GetMinSize() &&
-                   dialog->GetClientSize().x >= toolbar.GetBestSize().x;
+                   dialog->GetClientSize().x >= toolbar.GetBestSize().x &&
+                   dialog->getCanvas()->GetSize().y >= dialog->getCanvas()->GetMinSize().y;
         }));
         dialog->Refresh();
         handlePending();
