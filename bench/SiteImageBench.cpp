@@ -6,6 +6,7 @@
 // The nodes stand in a grid of 25 columns on a 1000-pixel wide paper, each
 // linked to its right neighbour and every third one to the node below, up to 6 links for 5 nodes.
 
+#include "BenchLattice.h"
 #include "BenchReport.h"
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityBox.h"
@@ -37,31 +38,14 @@ private:
 void benchSave(int nodes, const std::string& folder) {
     CFlowchartEntityContainer container;
     std::vector<CFlowchartEntity*> placed;
-    constexpr int kColumns = 25;
     for (int i = 0; i < nodes; ++i) {
         auto box = std::make_unique<AreaBox>(CString("N" + std::to_string(i)));
-        const int x = 10 + (i % kColumns) * 40, y = 10 + (i / kColumns) * 50;
-        box->setRect(x, y, x + 24, y + 20);
+        const CPoint at = benchlattice::corner(i);
+        box->setRect(at.x, at.y, at.x + 24, at.y + 20);
         placed.push_back(box.get());
         container.add(std::move(box));
     }
-    int links = 0;
-    auto link = [&](int from, int to, int fromSide, int toSide) {
-        auto made = std::make_unique<CFlowchartLink>();
-        made->setFromName(placed[size_t(from)]->getName());
-        made->setToName(placed[size_t(to)]->getName());
-        made->setFromSide(fromSide);
-        made->setToSide(toSide);
-        made->setLabel("go");
-        made->setLabelL2("aller");
-        container.addLink(std::move(made));
-        ++links;
-    };
-    for (int i = 0; i + 1 < nodes; ++i)
-        if ((i + 1) % kColumns != 0)
-            link(i, i + 1, LINK_RIGHT, LINK_LEFT);
-    for (int i = 0; i + kColumns < nodes && links < nodes * 6 / 5; i += 3)
-        link(i, i + kColumns, LINK_BOTTOM, LINK_TOP);
+    const int links = benchlattice::link(container, placed);
 
     CFlowchartEditor editor;
     editor.setDiagramEntityContainer(&container);

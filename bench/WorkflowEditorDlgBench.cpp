@@ -9,6 +9,7 @@
 // 25 columns on a paper of 1000 x 1000, each linked to its right neighbour
 // and every third one to the node below, up to 6 links for 5 nodes.
 
+#include "BenchLattice.h"
 #include "BenchReport.h"
 #include "CActivityBox.h"
 #include "CFlowchartEntityBox.h"
@@ -52,35 +53,18 @@ void writeDiagram(ProcessManager& manager, ProcessItem* macro, const std::vector
     CFlowchartEntityContainer container;
     container.setVirtualSize(CSize(1000, 1000));
     std::vector<CFlowchartEntity*> placed;
-    constexpr int kColumns = 25;
     for (int i = 0; i < nodes; ++i) {
-        const int x = 10 + (i % kColumns) * 40, y = 10 + (i / kColumns) * 50;
+        const CPoint at = benchlattice::corner(i);
         std::unique_ptr<CFlowchartEntity> node;
         if (size_t(i) < activities.size())
-            node = std::make_unique<CActivityBox>(&manager, activities[size_t(i)], x, y, macro);
+            node = std::make_unique<CActivityBox>(&manager, activities[size_t(i)], at.x, at.y, macro);
         else
             node = std::make_unique<CFlowchartEntityBox>();
-        node->setRect(x, y, x + 38, y + 30);
+        node->setRect(at.x, at.y, at.x + 38, at.y + 30);
         placed.push_back(node.get());
         container.add(std::move(node));
     }
-    int links = 0;
-    auto link = [&](int from, int to, int fromSide, int toSide) {
-        auto made = std::make_unique<CFlowchartLink>();
-        made->setFromName(placed[size_t(from)]->getName());
-        made->setToName(placed[size_t(to)]->getName());
-        made->setFromSide(fromSide);
-        made->setToSide(toSide);
-        made->setLabel("go");
-        made->setLabelL2("aller");
-        container.addLink(std::move(made));
-        ++links;
-    };
-    for (int i = 0; i + 1 < nodes; ++i)
-        if ((i + 1) % kColumns != 0)
-            link(i, i + 1, LINK_RIGHT, LINK_LEFT);
-    for (int i = 0; i + kColumns < nodes && links < nodes * 6 / 5; i += 3)
-        link(i, i + kColumns, LINK_BOTTOM, LINK_TOP);
+    const int links = benchlattice::link(container, placed);
     WorkflowDiagramFile file(&manager, macro, FALSE);
     platform::writeFileReplacing(file.getPath(), file.toFileBytes(container));
     std::printf("    diagram %s: %d nodes, %d links\n", file.getPath().str().c_str(), nodes, links);

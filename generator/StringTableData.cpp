@@ -341,6 +341,7 @@ const StringTableEntry kStringTable[] = {
     {33563, "The diagram could not be saved in %s (%s). It stays open with its changes."},
     {33570, "The picture %s of the diagram could not be written (%s): the web site keeps the picture it had."},
     {33571, "The clickable-area file %s of the diagram could not be written (%s): the web site keeps the areas it had."},
+    {33575, "The diagram could not be copied to the clipboard (%s)."},
     {33580, "The text typed in \"%s\" holds the character \"%s\", which the project's texts (Windows-1252) cannot hold. Please type it without that character."},
     {33581, "The font name \"%s\" cannot be stored in the diagram: a font name holds no \",\" \";\" or \":\" and only characters of the Western European set (Windows-1252)."},
     {57344, "Tolvane"},

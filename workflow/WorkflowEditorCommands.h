@@ -7,13 +7,10 @@
 // diagram that goes on the clipboard. The dialog (workflow/editor) shows
 // and sends them; everything here runs without a display.
 //
-// A command that places a node builds it here. The framework's shapes and
-// the notation's nodes that are built are made by their constructors; the
-// other notation nodes come from the entity factory by their record
-// keyword, so that a command works as soon as its class reads records, and
-// is disabled until then. (A record read with fields missing takes 0 and
-// empty texts for them, which need not be the class's defaults: a class
-// that comes gets its constructor here.)
+// A command that places a node builds it here, each with its own class's
+// constructor and so with that class's defaults: never through the entity
+// factory by keyword, which reads some older keywords as event nodes and
+// takes a record's missing fields as 0 and empty texts.
 
 #include "CString.h"
 #include "WinTypes.h"
@@ -82,6 +79,8 @@ public:
 
     // "Diagram has not been saved. Do you want to save it?"
     static constexpr UINT kSavePrompt = 33028;
+    // "The diagram could not be copied to the clipboard (%s)."
+    static constexpr UINT kNotCopied = 33575;
 
     // The mode a diagram of an item opens in: a work product overview's is a
     // work-product map, a role group's a role map, any other a workflow.

@@ -51,8 +51,7 @@ TEST(WorkflowEditorCommandsTest, AnItemsClassChoosesTheModeAndItsToolbar) {
     EXPECT_TRUE(C::toolbarLayout(999).empty());
 }
 
-// What a user sees of each button: a tooltip, a 16 x 16 picture, and a
-// command that does something or says it cannot yet (disabled).
+// What a user sees of each button: a tooltip and a 16 x 16 picture.
 TEST(WorkflowEditorCommandsTest, EveryButtonHasItsTooltipPictureAndCommand) {
     for (const int toolbar : {C::kWorkflowToolbar, C::kWorkProductMapToolbar, C::kRoleMapToolbar}) {
         std::set<UINT> seen;
@@ -148,8 +147,9 @@ TEST(WorkflowEditorCommandsTest, CommandsBuildTheirNodesOwnedByTheEditedItem) {
             EXPECT_NE(node->getName(), C::createNode(c.id, project.manager.get(), workflow)->getName())
                 << c.id;
         }
-        if (c.title)
+        if (c.title) {
             EXPECT_EQ(node->getTitle().str(), c.title) << c.id;
+        }
         EXPECT_EQ(node->getOwner(), c.owned ? workflow : nullptr) << c.id;
     }
     // The activity box's parent is the edited item whatever the command.

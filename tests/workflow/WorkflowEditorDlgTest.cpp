@@ -6,6 +6,7 @@
 #include "WorkflowEditorDlg.h"
 
 #include "CDiagramSizeMgt.h"
+#include "CFlowchartEntityBox.h"
 #include "CWebImageDC.h"
 #include "DiagramCanvas.h"
 #include "DiagramDC.h"
@@ -13,6 +14,7 @@
 #include "DialogLook.h"
 #include "PngFile.h"
 #include "RealEvents.h"
+#include "RecordingUserInterface.h"
 #include "StringTable.h"
 #include "TempDir.h"
 #include "WorkflowEditorCommands.h"
@@ -408,6 +410,21 @@ TEST_F(WorkflowEditorDlgTest, TheSwitchesFlipLanguageGridAndDoubleClickModeAndTh
     EXPECT_TRUE(repaintedInSecond) << "the canvas was not repainted in the second language";
 }
 
+// A diagram wider than any picture can be is not copied, and the user is
+// told so, where the button did nothing that could be seen.
+TEST_F(WorkflowEditorDlgTest, ACopyToTheClipboardThatCannotBeDrawnIsTold) {
+    std::unique_ptr<WorkflowEditorDlg> dialog = open("N2");
+    ASSERT_TRUE(dialog->OnInitDialog());
+    auto far = std::make_unique<CFlowchartEntityBox>();
+    far->setRect(40000, 100, 40090, 136);
+    dialog->getContainer()->add(std::move(far));
+    RecordingUserInterface recorded;
+    dialog->dispatchToolbarCommand(C::ID_COPY_PICTURE);
+    const std::vector<std::string> told = recorded.takeMessageTexts();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("could not be copied to the clipboard"), std::string::npos) << told[0];
+}
+
 struct ModeCase {
     const char* name;
     const char* uid;
@@ -450,9 +467,12 @@ TEST_F(WorkflowEditorDlgTest, EachModeShowsItsToolbarWholeAtEverySize) {
         handlePending();
         savePicture(shownWindow(*dialog), std::string("diagram-editor-") + c.name, temp.path());
         dialog->SetSize(dialog->GetMinSize());
+        // The first window of a run learns its frame's size only once
+        // framed: its least size is set again then, and the window grows.
         ASSERT_TRUE(waitUntil([&] {
             return dialog->GetSize() == dialog->GetMinSize() &&
-                   dialog->GetClientSize().x >= toolbar.GetBestSize().x;
+                   dialog->GetClientSize().x >= toolbar.GetBestSize().x &&
+                   dialog->getCanvas()->GetSize().y >= dialog->getCanvas()->GetMinSize().y;
         }));
         dialog->Refresh();
         handlePending();

@@ -197,7 +197,9 @@ void chooseOnClick(wxStaticBitmap* picture, wxRadioButton* radio) {
 wxBitmap toBitmap(const DiagramPicture& picture) {
     if (picture.isNull() || picture.width() <= 0 || picture.height() <= 0)
         return wxBitmap();
-    wxImage image(picture.width(), picture.height());
+    wxImage image(picture.width(), picture.height(), false);
+    if (!image.IsOk())
+        return wxBitmap();
     image.InitAlpha();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {

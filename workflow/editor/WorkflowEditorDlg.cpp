@@ -5,11 +5,15 @@
 #include "DiagramCanvas.h"
 #include "DiagramPicture.h"
 #include "EmbeddedFiles.h"
+#include "PropertyDialogControls.h"
 #include "StringTable.h"
 #include "TolvaneApp.h"
 #include "WorkflowEditorCommands.h"
 #include "WxText.h"
 #include "ui/UserInterface.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
@@ -295,21 +299,23 @@ void WorkflowEditorDlg::OnDiagramSize() {
 }
 
 void WorkflowEditorDlg::copyToClipboard() {
+    auto tell = [](const char* cause) {
+        CString text;
+        text.Format(loadString(Commands::kNotCopied), cause);
+        ui::AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+    };
+    // A picture that cannot be drawn wants more memory (or more pixels) than there is.
     CWebImageDC picture;
-    if (!Commands::renderClipboardPicture(*m_editor, picture) || !picture.getPicture())
+    wxBitmap bitmap;
+    if (Commands::renderClipboardPicture(*m_editor, picture) && picture.getPicture())
+        bitmap = propertycontrols::toBitmap(*picture.getPicture());
+    if (!bitmap.IsOk()) {
+        tell(std::strerror(ENOMEM));
         return;
-    const DiagramPicture& drawn = *picture.getPicture();
-    wxImage image(drawn.width(), drawn.height());
-    unsigned char* rgb = image.GetData();
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const COLORREF pixel = drawn.pixel(x, y);
-            *rgb++ = pixel & 0xFF;
-            *rgb++ = (pixel >> 8) & 0xFF;
-            *rgb++ = (pixel >> 16) & 0xFF;
-        }
-    if (wxTheClipboard->Open()) {
-        wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(image)));
-        wxTheClipboard->Close();
     }
+    const bool copied = wxTheClipboard->Open() && wxTheClipboard->SetData(new wxBitmapDataObject(bitmap));
+    if (wxTheClipboard->IsOpened())
+        wxTheClipboard->Close();
+    if (!copied)
+        tell("the clipboard is not available");
 }

@@ -10,8 +10,7 @@
 // keeps the window open with the edits.
 //
 // The mode is fixed for the window's life. The commands are the toolbar's
-// (WorkflowEditorCommands) and a few that no button sends; a command whose
-// node class is not built yet is disabled.
+// (WorkflowEditorCommands) and a few that no button sends.
 
 #include "CFlowchartEditor.h"
 #include "CFlowchartEntityContainer.h"
@@ -56,7 +55,8 @@ public:
     void loadDiagram();
     // "Diagram size" preset with the paper's size; on OK the paper takes it.
     void OnDiagramSize();
-    // A bitmap of the diagram on the clipboard, drawn as the site's picture.
+    // A bitmap of the diagram on the clipboard, drawn as the site's picture;
+    // a diagram that cannot be drawn or a clipboard that cannot be had is told.
     void copyToClipboard();
 
     BOOL isWorkProductMap() const { return m_wpMap; }
