@@ -57,6 +57,12 @@ void CExpansionRegion::draw(DiagramDC& dc, CRect rect, int language) {
     dc.RestoreDC(saved);
 }
 
+CRect CExpansionRegion::getDrawnExtent() const {
+    CRect extent = getRect();
+    extent.InflateRect(kPinHalfWidth, 0);
+    return extent;
+}
+
 int CExpansionRegion::getAllowedLinks() const {
     return LINK_LEFT | LINK_RIGHT | LINK_START | LINK_END;
 }
