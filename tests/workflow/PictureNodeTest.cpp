@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -307,9 +306,7 @@ TEST(PictureNodeTest, SheetOfBarsRegionsAndPictures) {
         for (const auto& node : nodes)
             node->drawObject(dc, 1.0, 0);
     }
-    const std::filesystem::path folder = "/work/briefs/shots/nodesB";
-    if (std::filesystem::is_directory(folder))
-        EXPECT_TRUE(sheet.savePng((folder / "bars-regions-pictures.png").string()));
+    EXPECT_TRUE(saveShot(sheet, "bars-regions-pictures.png"));
     EXPECT_EQ(countColor(sheet, kShape), countColor(shape, kShape));
     std::string square;
     for (int row = 0; row < 22; ++row)
