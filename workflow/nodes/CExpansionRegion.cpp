@@ -58,9 +58,8 @@ void CExpansionRegion::draw(DiagramDC& dc, CRect rect, int language) {
 }
 
 CRect CExpansionRegion::getDrawnExtent() const {
-    CRect extent = getRect();
-    extent.InflateRect(kPinHalfWidth, 0);
-    return extent;
+    return CRect(truncate(getLeft() - kPinHalfWidth), truncate(getTop()),
+                 truncate(getRight() + kPinHalfWidth), truncate(getBottom()));
 }
 
 int CExpansionRegion::getAllowedLinks() const {

@@ -115,7 +115,8 @@ CRect CWF_Image::getDrawnExtent() const {
     const auto shown = picture();
     if (!shown)
         return rect;
-    return rect | CRect(rect.left, rect.top, rect.left + shown->width(), rect.top + shown->height());
+    return rect | CRect(rect.left, rect.top, truncate(getLeft() + shown->width()),
+                        truncate(getTop() + shown->height()));
 }
 
 bool CWF_Image::getClickableArea(ClickableArea& area) const {
