@@ -75,10 +75,7 @@ int main(int argc, char** argv) {
         FolderListingCache::instance().clear();
         ProcessManager manager((root / "site.tvx").string().c_str(), nullptr, 0, 0);
         const long items = manager.getItemCount();
-        Item* workflow = nullptr;
-        for (int i = 1; i <= items && !workflow; ++i)
-            if (classKindOf(manager.getItemList()->at(i)) == kWorkflowClass)
-                workflow = manager.getItemList()->at(i);
+        Item* workflow = firstWorkflow(manager);
         const std::string tmp = (root / "tmp").string() + "/";
         std::ofstream(tmp + "matrix.csv", std::ios::binary) << roleActivityMatrix(manager);
 

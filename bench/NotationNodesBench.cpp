@@ -13,8 +13,6 @@
 #include "CWPBox.h"
 #include "DiagramDC.h"
 #include "Item.h"
-#include "ItemClasses.h"
-#include "ItemListePlus.h"
 #include "ProcessManager.h"
 #include "Swimlane.h"
 #include "SyntheticProcess.h"
@@ -35,10 +33,7 @@ int main(int argc, char** argv) {
     SyntheticRun run(argc, argv, {1000});
     for (long items : run.sizes()) {
         auto project = run.openProcess(run.folder("nodes" + std::to_string(items)), items, false);
-        Item* workflow = nullptr;
-        for (int i = 1; i <= project->getItemList()->count() && !workflow; ++i)
-            if (classKindOf(project->getItemList()->at(i)) == kWorkflowClass)
-                workflow = project->getItemList()->at(i);
+        Item* workflow = firstWorkflow(*project);
         if (!workflow) {
             std::printf("the synthetic process of %ld items has no workflow\n", items);
             continue;

@@ -12,8 +12,6 @@
 #include "DiagramDC.h"
 #include "FileSystem.h"
 #include "Item.h"
-#include "ItemClasses.h"
-#include "ItemListePlus.h"
 #include "ProcessManager.h"
 #include "SyntheticProcess.h"
 
@@ -34,10 +32,7 @@ int main(int argc, char** argv) {
     SyntheticRun run(argc, argv, {1000});
     for (long items : run.sizes()) {
         auto project = run.openProcess(run.folder("pictures" + std::to_string(items)), items, false);
-        Item* workflow = nullptr;
-        for (int i = 1; i <= project->getItemList()->count() && !workflow; ++i)
-            if (classKindOf(project->getItemList()->at(i)) == kWorkflowClass)
-                workflow = project->getItemList()->at(i);
+        Item* workflow = firstWorkflow(*project);
         if (!workflow) {
             std::printf("the synthetic process of %ld items has no workflow\n", items);
             continue;

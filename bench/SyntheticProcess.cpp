@@ -1,6 +1,8 @@
 #include "SyntheticProcess.h"
 
 #include "FolderListingCache.h"
+#include "ItemClasses.h"
+#include "ItemListePlus.h"
 #include "PrivateProfile.h"
 #include "ProcessManager.h"
 
@@ -274,4 +276,11 @@ std::unique_ptr<ProcessManager> SyntheticRun::openProcess(const fs::path& root, 
     platform::clearProfileCache();
     FolderListingCache::instance().clear();
     return std::make_unique<ProcessManager>((root / "site.tvx").string().c_str(), nullptr, 0, 0);
+}
+
+Item* firstWorkflow(ProcessManager& manager) {
+    for (int i = 1; i <= manager.getItemList()->count(); ++i)
+        if (classKindOf(manager.getItemList()->at(i)) == kWorkflowClass)
+            return manager.getItemList()->at(i);
+    return nullptr;
 }

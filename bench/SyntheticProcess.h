@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class Item;
 class ProcessManager;
 
 // Answers every message with its default button, shows nothing.
@@ -35,6 +36,8 @@ public:
 };
 
 void buildSyntheticProcess(const std::filesystem::path& root, long items, bool withPages);
+// The first workflow item of the opened process, null when it has none.
+Item* firstWorkflow(ProcessManager& manager);
 
 // What a benchmark over synthetic processes needs around it: the sizes asked
 // for on the command line (or the defaults), a quiet user interface and a

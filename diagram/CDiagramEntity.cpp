@@ -74,6 +74,10 @@ bool CDiagramEntity::getClickableArea(ClickableArea& /*area*/) const {
     return false;
 }
 
+CRect CDiagramEntity::getDrawnExtent() const {
+    return CRect();
+}
+
 ClickableArea CDiagramEntity::areaOverRect(const CString& key) const {
     ClickableArea area;
     area.key = key;

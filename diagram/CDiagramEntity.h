@@ -103,6 +103,11 @@ public:
     virtual bool getClickableArea(ClickableArea& area) const;
     // An area over the entity's rectangle, led to by the key.
     ClickableArea areaOverRect(const CString& key) const;
+    // What a drawing at zoom 1 covers (unzoomed) when it reaches beyond the
+    // entity's rectangle, as pins on its sides or a picture at its own pixel
+    // size do, so that the site's picture is cropped around all of it; empty
+    // (the base) when the drawing stays inside the rectangle.
+    virtual CRect getDrawnExtent() const;
     virtual CString toRecordLine() const;
     // Whether the entity factory rebuilds this very kind of entity from its
     // record line, so that an undo snapshot need keep only the line.

@@ -129,6 +129,11 @@ SiteImageExport::Crop SiteImageExport::crop(DiagramDC& measuring) const {
         const CDiagramEntity* entity = objs->getAt(i);
         take(entity->getLeft(), entity->getTop());
         take(entity->getRight(), entity->getBottom());
+        const CRect drawn = entity->getDrawnExtent();
+        if (!drawn.IsRectEmpty()) {
+            take(drawn.left, drawn.top);
+            take(drawn.right, drawn.bottom);
+        }
     }
     if (CFlowchartEntityContainer* flowchart = m_editor.getFlowchartContainer()) {
         for (int i = 0; i < flowchart->getLinkCount(); ++i) {

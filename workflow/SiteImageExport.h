@@ -10,7 +10,8 @@
 //
 // The picture is rendered at zoom 1 whatever the editor's zoom, and only
 // its crop, so that the areas match its pixels and its memory follows what
-// is drawn. The crop holds every entity's rectangle, every bend point and
+// is drawn. The crop holds every entity's rectangle and what it draws
+// beyond it, every bend point and
 // everything a link paints (heads, decorations, labels); an empty diagram
 // gives one pixel of paper. The user's selection is kept and drawn without
 // its markers. The area file is written once, from the first language

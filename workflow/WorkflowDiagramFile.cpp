@@ -3,7 +3,6 @@
 #include "CActivityBox.h"
 #include "CFlowchartEntityContainer.h"
 #include "CFlowchartLink.h"
-#include "CWF_Image.h"
 #include "DiagramEntityFactory.h"
 #include "Item.h"
 #include "ItemBoundNode.h"
@@ -80,12 +79,9 @@ void WorkflowDiagramFile::loadDiagram(CFlowchartEntityContainer& container) {
             if (container.parsePaperRecord(line))
                 continue;
             if (std::unique_ptr<CDiagramEntity> entity = createDiagramEntityFromRecord(line, m_item)) {
-                if (auto* box = dynamic_cast<CActivityBox*>(entity.get())) {
+                // The container lays the entity out (pictures measured) as it takes it.
+                if (auto* box = dynamic_cast<CActivityBox*>(entity.get()))
                     box->setParentItem(m_item);
-                    box->layout();
-                } else if (auto* picture = dynamic_cast<CWF_Image*>(entity.get())) {
-                    picture->layout();
-                }
                 container.add(std::move(entity));
                 ++entities;
                 continue;

@@ -4,7 +4,9 @@
 
 #include "CRect.h"
 #include "DiagramPicture.h"
+#include "TempDir.h"
 
+#include <cstdlib>
 #include <string>
 
 // The smallest rectangle holding every pixel that differs from the
@@ -56,4 +58,14 @@ inline int countColor(const DiagramPicture& picture, COLORREF color) {
         for (int x = 0; x < picture.width(); ++x)
             n += picture.pixel(x, y) == color;
     return n;
+}
+
+// Saves a sheet for someone to look at: into the folder TOLVANE_SCREENSHOT_DIR
+// names when it is set, else into a temporary folder of its own; false when
+// the file cannot be written.
+inline bool saveShot(const DiagramPicture& sheet, const std::string& name) {
+    const TempDir temp;
+    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
+    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
+    return sheet.savePng(folder + name);
 }

@@ -7,13 +7,11 @@
 #include "NotationColors.h"
 #include "NotationSample.h"
 #include "PictureProbe.h"
-#include "TempDir.h"
 #include "WorkflowProject.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -331,11 +329,7 @@ TEST(ActivityDrawingTest, SheetOfEveryNotation) {
             y += 75;
         }
     }
-    // Where the tests' pictures go when asked, else into the test's own folder.
-    const TempDir temp;
-    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
-    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
-    EXPECT_TRUE(sheet.savePng(folder + "activity-notations.png"));
+    EXPECT_TRUE(saveShot(sheet, "activity-notations.png"));
     EXPECT_GT(countColor(sheet, kPaper), 1000 * 700 / 3);
 }
 

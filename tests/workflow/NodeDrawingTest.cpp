@@ -63,14 +63,6 @@ int distance(COLORREF a, COLORREF b) {
     return sum;
 }
 
-// Where the tests' pictures go when asked, else into the test's own folder.
-void saveShot(const DiagramPicture& sheet, const char* name) {
-    const TempDir temp;
-    const char* wanted = std::getenv("TOLVANE_SCREENSHOT_DIR");
-    const std::string folder = wanted && *wanted ? std::string(wanted) + "/" : temp.path();
-    EXPECT_TRUE(sheet.savePng(folder + name));
-}
-
 TEST(NodePicturesTest, EveryPictureHasItsSize) {
     const std::pair<int, CSize> pictures[] = {{0, {42, 42}},  {1, {42, 42}},  {2, {42, 42}},  {10, {30, 30}},
                                               {11, {30, 30}}, {12, {30, 35}}, {13, {40, 40}}, {14, {59, 35}}};
@@ -533,7 +525,7 @@ TEST(NodeDrawingTest, SheetsOfEveryRepresentation) {
             x += 90;
         }
     }
-    saveShot(sheet, "work-products-and-roles.png");
+    EXPECT_TRUE(saveShot(sheet, "work-products-and-roles.png"));
     EXPECT_GT(countColor(sheet, kPaper), 1000 * 520 / 3);
 
     DiagramPicture lanes(1000, 560, kPaper);
@@ -571,7 +563,7 @@ TEST(NodeDrawingTest, SheetsOfEveryRepresentation) {
             x += 330;
         }
     }
-    saveShot(lanes, "swimlanes.png");
+    EXPECT_TRUE(saveShot(lanes, "swimlanes.png"));
     EXPECT_GT(countColor(lanes, kBlack), 1000);
 }
 

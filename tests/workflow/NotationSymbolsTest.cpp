@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -137,9 +136,7 @@ TEST(NotationSymbolsTest, SheetOfEveryEventKind) {
             node.drawObject(dc, 1.0, 0);
         }
     }
-    const std::filesystem::path folder = "/work/briefs/shots/nodesB";
-    if (std::filesystem::is_directory(folder))
-        EXPECT_TRUE(sheet.savePng((folder / "event-kinds.png").string()));
+    EXPECT_TRUE(saveShot(sheet, "event-kinds.png"));
     EXPECT_GT(countColor(sheet, RGB(0, 0, 0)), 68 * 40);
 }
 

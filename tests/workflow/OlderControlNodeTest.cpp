@@ -93,6 +93,20 @@ TEST(OlderControlNodeTest, UndoAndDuplicateKeepTheClass) {
     EXPECT_EQ(typeid(*container.getAt(2)), typeid(CAcceptTimeEventAction));
 }
 
+// A copy is the node as it was, its second-language caption too (the
+// actions' property dialog edits both).
+TEST(OlderControlNodeTest, DuplicateAndPasteKeepTheSecondLanguageTitle) {
+    for (const OlderCase& c : kCases) {
+        CDiagramEntityContainer container;
+        std::unique_ptr<OlderControlNode> node = c.make();
+        node->setTitleL2("Ereignis");
+        container.add(std::move(node));
+        ASSERT_EQ(container.duplicate(container.getAt(0)), 1) << c.keyword;
+        EXPECT_EQ(container.getAt(1)->getTitleL2(), "Ereignis") << c.keyword;
+        EXPECT_EQ(container.getAt(0)->clone(FALSE)->getTitleL2(), "Ereignis") << c.keyword;
+    }
+}
+
 TEST(OlderControlNodeTest, LinkPointsAndMarkers) {
     CAcceptEventAction accept;
     accept.setRect(100, 50, 160, 110);

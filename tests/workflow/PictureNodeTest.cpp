@@ -1,4 +1,5 @@
 #include "CAcceptEventAction.h"
+#include "CAcceptTimeEventAction.h"
 #include "CEventNode.h"
 #include "CExpansionRegion.h"
 #include "CFlowchartEditor.h"
@@ -16,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -99,6 +100,13 @@ TEST(PictureNodeRecordTest, EscapesGiveBackTheTextsAndTheRecordFixesTheSize) {
         EXPECT_FALSE(short_.loadFromRecord(line)) << line;
         EXPECT_FALSE(createDiagramEntityFromRecord(line, nullptr)) << line;
     }
+}
+
+// The crop of the site's picture, measured as the export measures it.
+SiteImageExport::Crop cropOf(const SiteImageExport& exporter) {
+    DiagramPicture none;
+    DiagramDC measuring(none);
+    return exporter.crop(measuring);
 }
 
 DiagramPicture drawNode(CWF_Image& image, double zoom = 1.0) {
@@ -298,9 +306,7 @@ TEST(PictureNodeTest, SheetOfBarsRegionsAndPictures) {
         for (const auto& node : nodes)
             node->drawObject(dc, 1.0, 0);
     }
-    const std::filesystem::path folder = "/work/briefs/shots/nodesB";
-    if (std::filesystem::is_directory(folder))
-        EXPECT_TRUE(sheet.savePng((folder / "bars-regions-pictures.png").string()));
+    EXPECT_TRUE(saveShot(sheet, "bars-regions-pictures.png"));
     EXPECT_EQ(countColor(sheet, kShape), countColor(shape, kShape));
     std::string square;
     for (int row = 0; row < 22; ++row)
@@ -313,7 +319,7 @@ TEST(PictureNodeTest, SheetOfBarsRegionsAndPictures) {
 namespace {
 
 // Of all the nodes here, only a picture node that leads somewhere gives the
-// site's picture an area, relative to the crop of the nodes' rectangles.
+// site's picture an area, relative to the crop around what the nodes draw.
 TEST(PictureNodeTest, ExportWritesAnAreaForTheLinkedPictureOnly) {
     WorkflowProject project;
     CFlowchartEntityContainer container;
@@ -335,15 +341,80 @@ TEST(PictureNodeTest, ExportWritesAnAreaForTheLinkedPictureOnly) {
     CFlowchartEditor editor(project.manager.get(), project.item("N2"));
     editor.setDiagramEntityContainer(&container);
     SiteImageExport exporter(editor);
-    DiagramPicture none;
-    DiagramDC measuring(none);
-    const SiteImageExport::Crop crop = exporter.crop(measuring);
-    EXPECT_EQ(crop.left, 40);
+    const SiteImageExport::Crop crop = cropOf(exporter);
+    // The expansion region's left pins stand 6 pixels left of its rectangle.
+    EXPECT_EQ(crop.left, 34);
     EXPECT_EQ(crop.top, 30);
     EXPECT_EQ(exporter.areaFileBytes(crop), " ;" + std::to_string(420 - crop.left) + ";" +
                                                 std::to_string(40 - crop.top) + ";" +
                                                 std::to_string(444 - crop.left) + ";" +
                                                 std::to_string(64 - crop.top) + "; ; ; ; ;_top\r\n");
+}
+
+} // namespace
+
+namespace {
+
+// The site's picture is cropped around what the nodes draw, not only their
+// rectangles: an expansion region's pins stand 6 pixels outside it, and a
+// picture read from a record smaller than the picture shows at its own size.
+TEST(PictureNodeTest, TheSitePictureHoldsAllANodeDraws) {
+    WorkflowProject project;
+    ASSERT_TRUE(
+        DiagramPicture(60, 40, kShape).savePng(project.path(std::string(kDeliveryFolder) + "shape.png")));
+    auto group = [] {
+        auto region = std::make_unique<CInterruptibleRegion>();
+        region->setStyle(CInterruptibleRegion::kBpmnGroup);
+        return region;
+    };
+    auto event = [] {
+        auto node = std::make_unique<CEventNode>();
+        node->setKind(53);
+        node->setTitle("End of the order");
+        return node;
+    };
+    auto smallRecord = [&] {
+        auto image = std::make_unique<CWF_Image>(project.item("N2"));
+        image->loadFromRecord("Image:100.000000,100.000000,124.000000,124.000000,,G1,0,,shape.png,;");
+        return image;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<CDiagramEntity>()> make;
+        CRect rect; // empty: as made
+    };
+    const Case cases[] = {
+        {"expansion region", [] { return std::make_unique<CExpansionRegion>(); }, CRect(100, 100, 300, 200)},
+        {"picture larger than its record's size", smallRecord, CRect()},
+        {"titled event node", event, CRect(100, 100, 160, 170)},
+        {"accept time event action", [] { return std::make_unique<CAcceptTimeEventAction>(); },
+         CRect(100, 100, 150, 170)},
+        {"BPMN group", group, CRect(100, 100, 300, 200)},
+        {"vertical bar", [] { return std::make_unique<CVForkJoinNode>(); }, CRect(100, 100, 104, 200)},
+    };
+    for (const Case& c : cases) {
+        CFlowchartEntityContainer container;
+        std::unique_ptr<CDiagramEntity> node = c.make();
+        if (!c.rect.IsRectEmpty())
+            node->setIntRect(c.rect);
+        container.add(std::move(node));
+        CFlowchartEditor editor(project.manager.get(), project.item("N2"));
+        editor.setDiagramEntityContainer(&container);
+        const SiteImageExport::Crop crop = cropOf(SiteImageExport(editor));
+        const CRect cropped(crop.left, crop.top, crop.left + crop.size.cx, crop.top + crop.size.cy);
+
+        DiagramPicture canvas(400, 300, kPaper);
+        {
+            DiagramDC dc(canvas);
+            container.getAt(0)->drawObject(dc, 1.0, 0);
+        }
+        const CRect drawn = inkBox(canvas, kPaper);
+        ASSERT_FALSE(drawn.IsRectEmpty()) << c.what;
+        EXPECT_EQ(drawn | cropped, cropped)
+            << c.what << ": drawn " << drawn.left << "," << drawn.top << "," << drawn.right << ","
+            << drawn.bottom << ", cropped " << cropped.left << "," << cropped.top << "," << cropped.right
+            << "," << cropped.bottom;
+    }
 }
 
 } // namespace

@@ -13,6 +13,6 @@ public:
         return createEntityFromRecord<CAcceptEventAction>(record);
     }
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override {
-        return cloneAs<CAcceptEventAction>(keepName);
+        return cloneNode<CAcceptEventAction>(keepName);
     }
 };

@@ -13,6 +13,6 @@ public:
         return createEntityFromRecord<CAcceptTimeEventAction>(record);
     }
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override {
-        return cloneAs<CAcceptTimeEventAction>(keepName);
+        return cloneNode<CAcceptTimeEventAction>(keepName);
     }
 };

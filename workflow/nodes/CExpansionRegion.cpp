@@ -57,6 +57,11 @@ void CExpansionRegion::draw(DiagramDC& dc, CRect rect, int language) {
     dc.RestoreDC(saved);
 }
 
+CRect CExpansionRegion::getDrawnExtent() const {
+    return CRect(truncate(getLeft() - kPinHalfWidth), truncate(getTop()),
+                 truncate(getRight() + kPinHalfWidth), truncate(getBottom()));
+}
+
 int CExpansionRegion::getAllowedLinks() const {
     return LINK_LEFT | LINK_RIGHT | LINK_START | LINK_END;
 }

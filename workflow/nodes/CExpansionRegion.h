@@ -17,6 +17,8 @@ public:
 
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override;
     void draw(DiagramDC& dc, CRect rect, int language) override;
+    // The rectangle widened by the half pins that stand outside it.
+    CRect getDrawnExtent() const override;
     int getAllowedLinks() const override;
     CPoint getLinkPosition(int side, int towardX = -1, int towardY = -1) const override;
 };

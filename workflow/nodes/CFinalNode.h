@@ -13,6 +13,6 @@ public:
         return createEntityFromRecord<CFinalNode>(record);
     }
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override {
-        return cloneAs<CFinalNode>(keepName);
+        return cloneNode<CFinalNode>(keepName);
     }
 };

@@ -13,6 +13,6 @@ public:
         return createEntityFromRecord<CFlowFinalNode>(record);
     }
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override {
-        return cloneAs<CFlowFinalNode>(keepName);
+        return cloneNode<CFlowFinalNode>(keepName);
     }
 };

@@ -13,6 +13,6 @@ public:
         return createEntityFromRecord<CInitialNode>(record);
     }
     std::unique_ptr<CDiagramEntity> clone(BOOL keepName) const override {
-        return cloneAs<CInitialNode>(keepName);
+        return cloneNode<CInitialNode>(keepName);
     }
 };

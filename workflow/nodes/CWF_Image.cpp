@@ -110,6 +110,15 @@ CPoint CWF_Image::getLinkPosition(int side, int /*towardX*/, int /*towardY*/) co
     return NodeGeometry::insetSidePoint(getRect(), side, 3);
 }
 
+CRect CWF_Image::getDrawnExtent() const {
+    const CRect rect = getRect();
+    const auto shown = picture();
+    if (!shown)
+        return rect;
+    return rect | CRect(rect.left, rect.top, truncate(getLeft() + shown->width()),
+                        truncate(getTop() + shown->height()));
+}
+
 bool CWF_Image::getClickableArea(ClickableArea& area) const {
     const CString* texts[] = {&m_linkedItemKey, &m_url, &m_onMouseOver, &m_onMouseOut, &m_onClick, &m_target};
     bool leads = false;

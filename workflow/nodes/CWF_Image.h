@@ -46,6 +46,9 @@ public:
     CString toRecordString() const override;
     BOOL parseRecordFields(CString& fields) override;
     CPoint getLinkPosition(int side, int towardX = -1, int towardY = -1) const override;
+    // The rectangle and the picture at its pixel size from the top-left
+    // corner, which a record may make larger than the rectangle.
+    CRect getDrawnExtent() const override;
     // An area when the node leads somewhere: a linked item key or one of the
     // five texts (the picture file does not count).
     bool getClickableArea(ClickableArea& area) const override;

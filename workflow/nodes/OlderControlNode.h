@@ -34,6 +34,14 @@ public:
 protected:
     explicit OlderControlNode(Kind kind);
 
+    // A copy as the node's own class, its second-language caption kept
+    // (the entity's copy leaves it behind).
+    template <class Node> std::unique_ptr<CDiagramEntity> cloneNode(BOOL keepName) const {
+        auto copy = cloneAs<Node>(keepName);
+        copy->setTitleL2(getTitleL2());
+        return copy;
+    }
+
 private:
     bool isAction() const { return m_kind >= kAcceptEvent; }
 
