@@ -50,6 +50,9 @@ protected:
             return shown.IsOk() && shown.GetRed(20, 20) == (paper & 0xFF) &&
                    shown.GetBlue(20, 20) == ((paper >> 16) & 0xFF);
         }));
+        // Focused by the window manager, so that the keys the tests press
+        // reach it and not the window that had the focus before.
+        ASSERT_TRUE(realevents::waitUntil([this] { return frame->IsActive(); }));
     }
     void TearDown() override {
         frame->Destroy();

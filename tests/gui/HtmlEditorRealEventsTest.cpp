@@ -58,6 +58,17 @@ protected:
         m_user.MouseMove(where);
         m_user.MouseClick();
     }
+    // Clicks where the text of the element begins and waits until the page
+    // has handled the click. The browser hands the pointer and the keys to
+    // the page in queues of their own, so that a key pressed while the page
+    // is still busy with the click can reach it before the click does.
+    void clickText(const std::string& id) {
+        run("window.testClicked = false; document.addEventListener('mouseup', function () {"
+            " window.testClicked = true; }, {capture: true, once: true}); 'listening'");
+        click(textOnScreen(id));
+        EXPECT_TRUE(pumpUntil([this] { return run("String(window.testClicked)") == "true"; }))
+            << "the page did not see the click on " << id;
+    }
     wxString sizeShown() const {
         return static_cast<wxComboBox*>(m_dialog->FindWindow(CDHtmlEditDlg::IDC_FONT_SIZE))->GetValue();
     }
@@ -79,7 +90,9 @@ TEST_F(HtmlEditorRealEventsTest, TheSizeBoxFollowsTheCaretWithoutThePageBeingRea
         " window.testChanges += records.length; }).observe(document.documentElement,"
         " {attributes: true, childList: true, characterData: true, subtree: true}); 'watching'");
 
-    click(textOnScreen("points"));
+    // The caret starts in the same text, so the box shows its size before
+    // the click is handled too.
+    clickText("points");
     EXPECT_TRUE(pumpUntil([this] { return sizeShown() == "20"; })) << "15pt shows as " << sizeShown();
     m_user.Char(WXK_DOWN);
     EXPECT_TRUE(pumpUntil([this] { return sizeShown() == "24"; })) << "size 5 shows as " << sizeShown();
@@ -98,7 +111,7 @@ TEST_F(HtmlEditorRealEventsTest, NamedAnchorsSurviveAnOpenAndOk) {
          "<div id=\"text\">Some text <a href=\"#Top\">To top</a></div>\r\n<a href=\"gone.htm\"></a>\r\n"
          "</body></html>\r\n");
     // Typed into the page, so that OK has something to write.
-    click(textOnScreen("text"));
+    clickText("text");
     m_user.Text("New ");
     ASSERT_TRUE(
         pumpUntil([this] { return run("document.getElementById('text').textContent").find("New") == 0; }));

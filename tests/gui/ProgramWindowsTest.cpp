@@ -29,9 +29,14 @@ protected:
         AppProfile::WriteProfileInt("Parameters", "TipsActivated", 1);
         m_pid = startProgram({TOLVANE_PROGRAM, m_dir / "Demo/Demo.tvx"});
         ASSERT_GT(m_pid, 0);
-        ASSERT_TRUE(waitUntil([this] { return (m_main = findShownWindow("Maravex Tolvane", false)) != 0; }))
+        // A whole program reading the demo; on a loaded machine it takes
+        // a good deal longer to come up than one window of this process.
+        constexpr auto kProgramStart = 60s;
+        ASSERT_TRUE(waitUntil([this] { return (m_main = findShownWindow("Maravex Tolvane", false)) != 0; },
+                              kProgramStart))
             << "no main window";
-        ASSERT_TRUE(waitUntil([this] { return (m_tip = findShownWindow("Tip of the Day", true)) != 0; }))
+        ASSERT_TRUE(waitUntil([this] { return (m_tip = findShownWindow("Tip of the Day", true)) != 0; },
+                              kProgramStart))
             << "no tip of the day";
         // The window manager has put both up (the main one maximised).
         waitUntil([this] { return screenRectOf(m_main).width > 1000; }, 5s);

@@ -2,8 +2,10 @@
 
 #include "DialogLook.h"
 
-// wxWidgets first: the X headers define names (None, Status) that its headers use.
+// wxWidgets and gtest first: the X headers define names (None, Status) that their headers use.
+#include <gtest/gtest.h>
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/evtloop.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
@@ -15,6 +17,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 namespace realevents {
@@ -117,6 +120,41 @@ void flush() {
     XSync(xDisplay(), False);
 }
 
+// The pointer's buttons and moves that the program's windows were given
+// while it lives. That the display has sent them says nothing about when
+// the program gets them: a loaded program may take them in much later,
+// after a test that only handled what was pending has gone on.
+class PointerEventsSeen : public wxEventFilter {
+public:
+    PointerEventsSeen() { wxEvtHandler::AddFilter(this); }
+    ~PointerEventsSeen() override { wxEvtHandler::RemoveFilter(this); }
+    PointerEventsSeen(const PointerEventsSeen&) = delete;
+    PointerEventsSeen& operator=(const PointerEventsSeen&) = delete;
+
+    int FilterEvent(wxEvent& event) override {
+        const wxEventType type = event.GetEventType();
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window && (type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION)) {
+            const wxPoint at = window->ClientToScreen(static_cast<wxMouseEvent&>(event).GetPosition());
+            (type == wxEVT_LEFT_DOWN ? m_lastPress : m_lastMove) = at;
+        }
+        return Event_Skip;
+    }
+    // Handles events until a window of the program was given the press, or
+    // the move, at that point of the screen.
+    void waitForPress(const wxPoint& at) { waitFor(m_lastPress, at, "the button pressed"); }
+    void waitForMove(const wxPoint& at) { waitFor(m_lastMove, at, "the pointer moved"); }
+
+private:
+    void waitFor(const std::optional<wxPoint>& seen, const wxPoint& at, const char* what) {
+        if (!waitUntil([&] { return seen == at; }))
+            ADD_FAILURE() << "the program was not given " << what << " at " << at.x << "," << at.y;
+    }
+
+    std::optional<wxPoint> m_lastPress;
+    std::optional<wxPoint> m_lastMove;
+};
+
 } // namespace
 
 void handlePending() {
@@ -186,20 +224,26 @@ void doubleClick(const wxPoint& point) {
 }
 
 void drag(const wxPoint& from, const wxPoint& to, const std::function<void()>& beforeRelease) {
+    PointerEventsSeen seen;
     wxUIActionSimulator user;
     user.MouseMove(from);
     flush();
     handlePending();
     user.MouseDown();
     flush();
-    handlePending();
+    seen.waitForPress(from);
     // In steps, each one seen by the program before the next: a drag
     // starts only after the pointer moved a little with the button held.
+    // A step that stays on the same point makes no move to wait for.
     constexpr int kSteps = 12;
+    wxPoint last = from;
     for (int i = 1; i <= kSteps; ++i) {
-        user.MouseMove(from + (to - from) * i / kSteps);
+        const wxPoint next = from + (to - from) * i / kSteps;
+        user.MouseMove(next);
         flush();
-        waitUntil([] { return true; });
+        if (next != last)
+            seen.waitForMove(next);
+        last = next;
     }
     if (beforeRelease)
         beforeRelease();
