@@ -1,9 +1,31 @@
 #include "GuiWorkflowDialogs.h"
 
+#include "CActivityBox.h"
+#include "CDiagramEntityContainer.h"
 #include "CNameAndGraphicalProperty.h"
+#include "CRoleBox.h"
+#include "CRoleNameAndGraphicalProperty.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "CSelectProcessItemDlgMgt.h"
+#include "CWPBox.h"
+#include "CWPNameAndGraphicalProperty.h"
 #include "DiagramCanvas.h"
+#include "Swimlane.h"
+#include "SwimlaneDlg.h"
+
+namespace {
+
+// What a node's dialog answered; after OK the diagram holding the node is
+// marked modified, so that closing the editor asks to save the new values.
+int answered(int result, CDiagramEntity& node) {
+    if (result != IDOK)
+        return IDCANCEL;
+    if (CDiagramEntityContainer* diagram = node.getParent())
+        diagram->setModified(TRUE);
+    return IDOK;
+}
+
+} // namespace
 
 ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFilter) {
     CSelectOrCreateProcessItemDlgMgt dialog(project, classFilter, nullptr);
@@ -18,7 +40,7 @@ ItemChoice GuiWorkflowDialogs::selectOrCreateItem(Project* project, int classFil
 
 int GuiWorkflowDialogs::editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) {
     CNameAndGraphicalProperty dialog(&box, window, nullptr);
-    return dialog.DoModal() == IDOK ? IDOK : IDCANCEL;
+    return answered(dialog.DoModal(), box);
 }
 
 Item* GuiWorkflowDialogs::selectProcessItem(Project* project, int filter) {
@@ -26,16 +48,20 @@ Item* GuiWorkflowDialogs::selectProcessItem(Project* project, int filter) {
     return dialog.DoModal() == IDOK ? dialog.m_selectedItem : nullptr;
 }
 
-int GuiWorkflowDialogs::editWorkProductProperties(CWPBox& /*box*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editWorkProductProperties(CWPBox& box, EditorWindow* window) {
+    CWPNameAndGraphicalProperty dialog(&box, window, nullptr);
+    return answered(dialog.DoModal(), box);
 }
 
-int GuiWorkflowDialogs::editRoleProperties(CRoleBox& /*box*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editRoleProperties(CRoleBox& box, EditorWindow* window) {
+    CRoleNameAndGraphicalProperty dialog(&box, window, nullptr);
+    return answered(dialog.DoModal(), box);
 }
 
-int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& /*lane*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& lane, EditorWindow* window) {
+    SwimlaneDlg dialog(&lane, window, nullptr);
+    dialog.loadFromSwimlane();
+    return answered(dialog.DoModal(), lane);
 }
 
 int GuiWorkflowDialogs::editEventProperties(CEventNode& /*node*/, EditorWindow* /*window*/) {

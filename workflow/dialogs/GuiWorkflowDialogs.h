@@ -1,11 +1,12 @@
 #pragma once
 
 // The workflow dialogs service of the GUI, installed by the application:
-// the create-or-select dialog and the graphical properties dialog of the
-// activity boxes, the redraw and the double-click mode of the editor's
-// canvas, and "Select Process Item" for the work product, role and swimlane
-// nodes. The graphical properties dialogs of the other nodes and the
-// region's style are not built yet: they answer as Cancel.
+// the create-or-select dialog, the graphical properties dialogs of the
+// activity, work product, role and swimlane nodes (OK marks the diagram
+// modified), the redraw and the double-click mode of the editor's canvas,
+// and "Select Process Item" for the work product, role and swimlane nodes.
+// The dialogs of the event and picture nodes and the region's style are
+// not built yet: they answer as Cancel.
 
 #include "WorkflowDialogs.h"
 
