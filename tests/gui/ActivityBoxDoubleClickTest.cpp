@@ -2,10 +2,16 @@
 // reaches its dialogs through the workflow dialogs service the program
 // installs: by the editor's double-click mode, its graphical properties, or
 // the item chooser for an unbound box and its item's sheet for a bound one.
+// The work product, role and swimlane nodes open their own graphical
+// properties likewise. OK there marks the diagram modified and repaints it.
 
 #include "CActivityBox.h"
 #include "CNameAndGraphicalProperty.h"
+#include "CRoleBox.h"
+#include "CRoleNameAndGraphicalProperty.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
+#include "CWPBox.h"
+#include "CWPNameAndGraphicalProperty.h"
 #include "DiagramCanvas.h"
 #include "DiagramHostFrame.h"
 #include "DialogLook.h"
@@ -15,6 +21,8 @@
 #include "ItemPropertySheet.h"
 #include "RealEvents.h"
 #include "SheetEditing.h"
+#include "Swimlane.h"
+#include "SwimlaneDlg.h"
 
 #include <chrono>
 #include <gtk/gtk.h>
@@ -24,14 +32,32 @@ using namespace realevents;
 
 namespace {
 
-// The program's service, counting the graphical properties dialogs.
+// The program's service, counting the graphical properties dialogs and
+// the repaints asked for.
 class CountingGraphicalProperties : public GuiWorkflowDialogs {
 public:
     int editActivityGraphicalProperties(CActivityBox& box, EditorWindow* window) override {
         ++graphicalProperties;
         return GuiWorkflowDialogs::editActivityGraphicalProperties(box, window);
     }
+    int editWorkProductProperties(CWPBox& box, EditorWindow* window) override {
+        ++graphicalProperties;
+        return GuiWorkflowDialogs::editWorkProductProperties(box, window);
+    }
+    int editRoleProperties(CRoleBox& box, EditorWindow* window) override {
+        ++graphicalProperties;
+        return GuiWorkflowDialogs::editRoleProperties(box, window);
+    }
+    int editSwimlaneProperties(Swimlane& lane, EditorWindow* window) override {
+        ++graphicalProperties;
+        return GuiWorkflowDialogs::editSwimlaneProperties(lane, window);
+    }
+    void redraw(EditorWindow* window) override {
+        ++redraws;
+        GuiWorkflowDialogs::redraw(window);
+    }
     int graphicalProperties = 0;
+    int redraws = 0;
 };
 
 class ActivityBoxDoubleClickTest : public ItemDialogsProject {
@@ -75,20 +101,23 @@ protected:
                 return m_project->getItemList()->at(i);
         return nullptr;
     }
-    // Double-clicks the middle of the box on the display, once the last
+    // Double-clicks the point of the canvas on the display, once the last
     // double click is over: a press within twice the double-click time of
     // its first press would make a triple click.
-    void doubleClickBox() {
+    void doubleClickAt(const wxPoint& point) {
         int doubleClickTime = 0;
         g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &doubleClickTime, nullptr);
         const auto wait = std::chrono::milliseconds(2 * doubleClickTime + 100);
         waitUntil([&] { return std::chrono::steady_clock::now() - m_lastDoubleClick > wait; });
         m_lastDoubleClick = std::chrono::steady_clock::now();
-        const CRect rect = m_box->getRect();
-        const wxPoint middle((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
-        moveTo(m_frame->canvas().ClientToScreen(middle));
+        moveTo(m_frame->canvas().ClientToScreen(point));
         handlePending();
-        doubleClick(m_frame->canvas().ClientToScreen(middle));
+        doubleClick(m_frame->canvas().ClientToScreen(point));
+    }
+    // The middle of the box.
+    void doubleClickBox() {
+        const CRect rect = m_box->getRect();
+        doubleClickAt(wxPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
     }
     static CSelectOrCreateProcessItemDlgMgt* chooser() {
         return dynamic_cast<CSelectOrCreateProcessItemDlgMgt*>(topModalDialogUp());
@@ -111,6 +140,8 @@ TEST_F(ActivityBoxDoubleClickTest, TheDoubleClickModeChoosesTheDialog) {
         .step(
             "the graphical properties", [&] { return properties() != nullptr; },
             [&] {
+                // What the double click itself marked is no part of the dialog's doing.
+                m_frame->container().setModified(FALSE);
                 EXPECT_EQ(properties()->getText(CNameAndGraphicalProperty::IDC_NAME),
                           CString("Activity name"));
                 EXPECT_FALSE(properties()->FindWindow(1169)->IsEnabled());
@@ -129,12 +160,15 @@ TEST_F(ActivityBoxDoubleClickTest, TheDoubleClickModeChoosesTheDialog) {
             [&] { click(centreOf(*properties()->FindWindow(wxID_OK))); })
         .step(
             "the dialog closed", [] { return topModalDialog() == nullptr; }, [] {});
+    const int redraws = m_dialogs.redraws;
     graphical.start();
     doubleClickBox();
     ASSERT_TRUE(graphical.waitForEnd())
         << graphical.failure() << ", graphical properties asked " << m_dialogs.graphicalProperties
         << " times, shown: " << (topModalDialog() != nullptr);
     EXPECT_EQ(m_dialogs.graphicalProperties, 1);
+    EXPECT_TRUE(m_frame->container().isModified());
+    EXPECT_GT(m_dialogs.redraws, redraws);
     EXPECT_EQ(m_box->getBoundItem(), nullptr);
     EXPECT_EQ(m_box->getNotationKind(), CActivityBox::kTask);
     EXPECT_EQ(m_box->getTaskType(), 1);
@@ -188,6 +222,99 @@ TEST_F(ActivityBoxDoubleClickTest, TheDoubleClickModeChoosesTheDialog) {
     ASSERT_TRUE(edit.waitForEnd()) << edit.failure();
     EXPECT_EQ(title, "Edit activity: Design");
     EXPECT_EQ(m_dialogs.graphicalProperties, 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// A node placed on the canvas, where a double click reaches it, the
+// choices clicked in its dialog before OK, and its look afterwards.
+struct NodeCase {
+    const char* what;
+    std::function<std::unique_ptr<ItemBoundNode>(Project*)> node;
+    wxPoint doubleClickAt;
+    std::vector<int> clicks;
+    std::function<void(const ItemBoundNode&)> expect;
+};
+
+TEST_F(ActivityBoxDoubleClickTest, TheOtherBoundNodesOpenTheirGraphicalProperties) {
+    const NodeCase cases[] = {
+        {"work product",
+         [](Project* p) {
+             auto box = std::make_unique<CWPBox>(p);
+             box->setRect(250, 40, 310, 120);
+             return box;
+         },
+         {280, 70},
+         {CWPNameAndGraphicalProperty::IDC_DATA_STORE},
+         [](const ItemBoundNode& node) {
+             EXPECT_EQ(dynamic_cast<const CWPBox&>(node).getRepresentation(), CWPBox::kDataStore);
+         }},
+        {"role",
+         [](Project* p) {
+             auto box = std::make_unique<CRoleBox>(p);
+             box->setRect(350, 40, 410, 110);
+             return box;
+         },
+         {380, 60},
+         {1057},
+         [](const ItemBoundNode& node) { EXPECT_EQ(dynamic_cast<const CRoleBox&>(node).getRoleKind(), 3); }},
+        {"swimlane, by its header",
+         [](Project* p) {
+             auto lane = std::make_unique<Swimlane>(p);
+             lane->setRect(20, 150, 480, 290);
+             return lane;
+         },
+         {250, 158},
+         {SwimlaneDlg::IDC_POOL, SwimlaneDlg::IDC_MULTI_INSTANCE},
+         [](const ItemBoundNode& node) {
+             const auto& lane = dynamic_cast<const Swimlane&>(node);
+             EXPECT_EQ(lane.getLaneKind(), Swimlane::kBpmnPool);
+             EXPECT_EQ(lane.getMultiInstance(), 1);
+         }},
+    };
+    for (const NodeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<ItemBoundNode> made = c.node(m_project.get());
+        ItemBoundNode* node = made.get();
+        m_frame->container().add(std::move(made));
+        m_frame->canvas().redraw();
+        handlePending();
+        const int asked = m_dialogs.graphicalProperties;
+        const int redraws = m_dialogs.redraws;
+        // The dialog's controls, clicked on the display in turn, then OK.
+        EventScript script;
+        const auto dialog = [] { return dynamic_cast<TolvaneDialog*>(topModalDialogUp()); };
+        // What the double click itself marked is no part of the dialog's doing.
+        script.step(
+            "the dialog", [&] { return dialog() != nullptr; },
+            [this] { m_frame->container().setModified(FALSE); });
+        for (int id : c.clicks)
+            script.step(
+                "control " + std::to_string(id) + " enabled",
+                [&, id] { return dialog() && dialog()->FindWindow(id)->IsEnabled(); },
+                [&, id] { click(centreOf(*dialog()->FindWindow(id))); });
+        script
+            .step(
+                "the controls clicked",
+                [&] {
+                    if (!dialog())
+                        return false;
+                    for (int id : c.clicks)
+                        if (!dialog()->isChecked(id))
+                            return false;
+                    return true;
+                },
+                [&] { click(centreOf(*dialog()->FindWindow(wxID_OK))); })
+            .step(
+                "the dialog closed", [] { return topModalDialog() == nullptr; }, [] {});
+        script.start();
+        doubleClickAt(c.doubleClickAt);
+        ASSERT_TRUE(script.waitForEnd()) << script.failure() << ", graphical properties asked "
+                                         << m_dialogs.graphicalProperties - asked << " times";
+        EXPECT_EQ(m_dialogs.graphicalProperties, asked + 1);
+        c.expect(*node);
+        EXPECT_TRUE(m_frame->container().isModified());
+        EXPECT_GT(m_dialogs.redraws, redraws);
+    }
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 

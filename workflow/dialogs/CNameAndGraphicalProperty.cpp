@@ -1,19 +1,15 @@
 #include "CNameAndGraphicalProperty.h"
 
-#include "BitmapGet.h"
 #include "CActivityBox.h"
 #include "CFODropColorButton.h"
 #include "Item.h"
 #include "NotationSample.h"
-#include "Project.h"
 #include "PropertyDialogControls.h"
-#include "TreeChecks.h"
 #include "WxText.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
-#include <wx/filedlg.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -114,13 +110,6 @@ wxStaticBitmap* newSample(wxWindow* parent, int id, const SampleLook& look, int 
     return newNotationPicture(parent, id, box, parent->FromDIP(width), parent->FromDIP(height));
 }
 
-wxSizer* pictureAndControl(wxWindow* picture, wxWindow* control) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(picture, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
-    row->Add(control, 0, wxALIGN_CENTER_VERTICAL);
-    return row;
-}
-
 } // namespace
 
 std::vector<int> CNameAndGraphicalProperty::notationRadios() {
@@ -137,8 +126,9 @@ std::vector<int> CNameAndGraphicalProperty::notationRadios() {
 CNameAndGraphicalProperty::CNameAndGraphicalProperty(CActivityBox* node, EditorWindow* editorWindow,
                                                      wxWindow* parent)
     : TolvaneDialog(parent, "Activity graphical properties", wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      m_node(node), m_editorWindow(editorWindow), m_customBitmap(node->getCustomBitmap()),
-      m_loop(node->getLoop()), m_compensation(node->getCompensation()), m_adHoc(node->getAdHoc()),
+      m_fields(IDC_NAME, kFirstNameLabel, IDC_NAME_L2, kSecondNameLabel, IDC_FONT, IDC_SIZE), m_node(node),
+      m_editorWindow(editorWindow), m_customBitmap(node->getCustomBitmap()), m_loop(node->getLoop()),
+      m_compensation(node->getCompensation()), m_adHoc(node->getAdHoc()),
       m_parallelMultiInstance(node->getParallelMultiInstance()),
       m_sequentialMultiInstance(node->getSequentialMultiInstance()), m_collapsed(node->getCollapsed()) {
     // The sixteen notation radios first, one group, then each other group
@@ -315,15 +305,10 @@ CNameAndGraphicalProperty::CNameAndGraphicalProperty(CActivityBox* node, EditorW
         cell->Add(colorRadios[i], 0, wxALIGN_CENTER_HORIZONTAL);
         colors->Add(cell);
     }
-    auto* buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(new wxButton(this, wxID_OK, "OK"), 0, wxEXPAND);
-    buttons->Add(new wxButton(this, IDC_EDIT_ITEM, "Edit attributes\nand links"), 0, wxEXPAND | wxTOP, 6);
-    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxEXPAND | wxTOP, 6);
+    wxSizer* buttons = ItemNodeFields::newButtons(this, [this] { OnEditAttributesAndLinks(); });
     buttons->Add(new wxStaticText(this, wxID_ANY, "(*) Tooltips to explain"), 0, wxTOP, 12);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnGet(); }, IDC_GET);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditAttributesAndLinks(); }, IDC_EDIT_ITEM);
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(newGroup(wxID_ANY, "UML / BPMN object color", colors), 0, wxEXPAND);
     right->Add(buttons, 0, wxEXPAND | wxTOP, 12);
@@ -360,11 +345,8 @@ bool CNameAndGraphicalProperty::OnInitDialog() {
     m_bold = m_node->getBold();
     m_color = m_node->getTextColor();
     TolvaneDialog::OnInitDialog();
-    showStoredText(this, IDC_NAME, m_node->getTitle());
-    showStoredText(this, IDC_NAME_L2, m_node->getTitleL2());
+    m_fields.show(this, *m_node);
     checkRadio(this, idsOf(kTriggerRadios), idOfValue(kTriggerRadios, m_node->getEventTrigger()));
-    showFontName(static_cast<wxComboBox*>(FindWindow(IDC_FONT)), m_node->getFontName());
-    showFontSize(static_cast<wxComboBox*>(FindWindow(IDC_SIZE)), m_node->getFontSize());
 
     const int kind = m_node->getNotationKind();
     const int style = m_node->getStyle();
@@ -439,51 +421,23 @@ void CNameAndGraphicalProperty::OnCollapsed() {
 }
 
 void CNameAndGraphicalProperty::OnGet() {
-    wxFileDialog open(this, wxFileSelectorPromptStr, "", "", "bmp file (*.bmp)|*.bmp",
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (runModal(open) != wxID_OK)
-        return;
-    const CString name = getBitmapIntoFolder(chosenPath(open), m_node->getOwnerFolderPath());
-    if (name.IsEmpty())
-        return;
-    m_customBitmap = name;
-    setText(IDC_CUSTOM_FILE, name);
+    if (const CString name = ItemNodeFields::getBitmap(this, *m_node, IDC_CUSTOM_FILE); !name.IsEmpty())
+        m_customBitmap = name;
 }
 
 void CNameAndGraphicalProperty::OnEditAttributesAndLinks() {
-    if (!m_node->getBoundItem()) {
-        CString name;
-        CString nameL2;
-        if (!readStoredText(this, IDC_NAME, kFirstNameLabel, name) ||
-            !readStoredText(this, IDC_NAME_L2, kSecondNameLabel, nameL2))
-            return;
-        updateData(true);
-        m_node->setTitle(name);
-        m_node->setTitleL2(nameL2);
-        Item* item = m_node->selectOrCreateItem(m_editorWindow);
-        if (!item)
-            return;
-        showStoredText(this, IDC_NAME, item->getNameByLanguage(0));
-        showStoredText(this, IDC_NAME_L2, item->getNameByLanguage(1));
-    }
-    m_node->editBoundItem(m_editorWindow);
+    m_fields.editAttributesAndLinks(this, *m_node, m_editorWindow,
+                                    [this] { return m_node->selectOrCreateItem(m_editorWindow); });
 }
 
 void CNameAndGraphicalProperty::OnOK() {
-    CString name;
-    CString nameL2;
-    CString fontName;
-    if (!readStoredText(this, IDC_NAME, kFirstNameLabel, name) ||
-        !readStoredText(this, IDC_NAME_L2, kSecondNameLabel, nameL2) || !checkItemName(name) ||
-        !readFontName(this, IDC_FONT, fontName))
+    ItemNodeFields::Typed typed;
+    if (!m_fields.readWithItemName(this, typed))
         return;
     updateData(true);
     endDialog(wxID_OK);
 
-    m_node->setTextColor(m_color & 0xFF, (m_color >> 8) & 0xFF, (m_color >> 16) & 0xFF);
-    m_node->setFontName(fontName);
-    m_node->setFontSize(fontSizeOf(static_cast<wxComboBox*>(FindWindow(IDC_SIZE))));
-    m_node->setBold(m_bold);
+    ItemNodeFields::storeCaption(*m_node, typed, m_color, m_bold);
     m_node->setTaskType(0);
     m_node->setCustomBitmap(m_customBitmap);
     m_node->setMarkers(m_loop, m_compensation, m_adHoc, m_parallelMultiInstance, m_sequentialMultiInstance,
@@ -508,13 +462,5 @@ void CNameAndGraphicalProperty::OnOK() {
             }
     }
 
-    const CString oldTitle = m_node->getTitle();
-    const CString oldTitleL2 = m_node->getTitleL2();
-    m_node->setTitle(name);
-    m_node->setTitleL2(nameL2);
-    Item* item = m_node->getBoundItem();
-    if (item && (name.Compare(oldTitle) != 0 || nameL2.Compare(oldTitleL2) != 0))
-        if (Project* project = item->getProject())
-            project->changeItem(item, name, item->isBlankTarget(), item->getIcon(), item->getOpenIcon(), 1,
-                                CString(), item->isVisible(), nameL2, item->getPageHeaderImage());
+    ItemNodeFields::storeNames(*m_node, typed.name, typed.nameL2);
 }

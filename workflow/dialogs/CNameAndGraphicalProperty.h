@@ -8,6 +8,7 @@
 // whose name changed; "Edit attributes and links" binds the box and opens
 // its item's sheet.
 
+#include "ItemNodeFields.h"
 #include "TolvaneDialog.h"
 
 #include <vector>
@@ -89,6 +90,7 @@ public:
 private:
     void addTooltips();
 
+    ItemNodeFields m_fields;
     CActivityBox* m_node;
     EditorWindow* m_editorWindow;
     CString m_customBitmap;

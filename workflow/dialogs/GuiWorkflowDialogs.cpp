@@ -7,12 +7,18 @@
 #include "CImageProperties.h"
 #include "CInterruptibleRegion.h"
 #include "CNameAndGraphicalProperty.h"
+#include "CRoleBox.h"
+#include "CRoleNameAndGraphicalProperty.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "CSelectProcessItemDlgMgt.h"
 #include "CWF_Image.h"
+#include "CWPBox.h"
+#include "CWPNameAndGraphicalProperty.h"
 #include "DiagramCanvas.h"
 #include "DiagramDialogsService.h"
 #include "ProcessManager.h"
+#include "Swimlane.h"
+#include "SwimlaneDlg.h"
 
 namespace {
 
@@ -47,16 +53,20 @@ Item* GuiWorkflowDialogs::selectProcessItem(Project* project, int filter) {
     return dialog.DoModal() == IDOK ? dialog.m_selectedItem : nullptr;
 }
 
-int GuiWorkflowDialogs::editWorkProductProperties(CWPBox& /*box*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editWorkProductProperties(CWPBox& box, EditorWindow* window) {
+    CWPNameAndGraphicalProperty dialog(&box, window, nullptr);
+    return confirmed(dialog.DoModal(), box, window);
 }
 
-int GuiWorkflowDialogs::editRoleProperties(CRoleBox& /*box*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editRoleProperties(CRoleBox& box, EditorWindow* window) {
+    CRoleNameAndGraphicalProperty dialog(&box, window, nullptr);
+    return confirmed(dialog.DoModal(), box, window);
 }
 
-int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& /*lane*/, EditorWindow* /*window*/) {
-    return IDCANCEL;
+int GuiWorkflowDialogs::editSwimlaneProperties(Swimlane& lane, EditorWindow* window) {
+    SwimlaneDlg dialog(&lane, window, nullptr);
+    dialog.loadFromSwimlane();
+    return confirmed(dialog.DoModal(), lane, window);
 }
 
 int GuiWorkflowDialogs::editEventProperties(CEventNode& node, EditorWindow* window) {

@@ -1,13 +1,11 @@
 #pragma once
 
 // The workflow dialogs service of the GUI, installed by the application:
-// the create-or-select dialog and the graphical properties dialog of the
-// activity boxes, the redraw and the double-click mode of the editor's
-// canvas, and "Select Process Item" for the work product, role and swimlane
-// nodes, the event node's, the picture node's and the region's style. After
-// OK the node's diagram is marked modified and the window redrawn. The
-// dialogs of the work product, role and swimlane nodes are not built yet:
-// they answer as Cancel.
+// the create-or-select dialog, the graphical properties dialogs of the
+// activity, work product, role, swimlane, event and picture nodes and the
+// region's style, "Select Process Item" for the nodes bound to items, the
+// redraw and the double-click mode of the editor's canvas. After OK the
+// node's diagram is marked modified and the window redrawn.
 
 #include "WorkflowDialogs.h"
 

@@ -95,14 +95,18 @@ wxComboBox* newSizeList(wxWindow* parent, int id) {
     return newList(parent, id, dialogtext::fontSizeEntries());
 }
 
-wxSizer* newFontControls(wxWindow* parent) {
+wxSizer* newColorButton(wxWindow* parent, int id, const CString& text) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(new CFODropColorButton(parent, id), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    row->Add(new wxStaticText(parent, wxID_ANY, toWx(text)), 0, wxALIGN_CENTER_VERTICAL);
+    return row;
+}
+
+wxSizer* newFontControls(wxWindow* parent, int fontId, int sizeId, int colorId) {
     auto* font = new wxFlexGridSizer(2, wxSize(6, 6));
-    font->Add(newFontList(parent, 1034), 0, wxEXPAND);
-    font->Add(newSizeList(parent, 1035));
-    auto* colorRow = new wxBoxSizer(wxHORIZONTAL);
-    colorRow->Add(new CFODropColorButton(parent, 1037), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
-    colorRow->Add(new wxStaticText(parent, wxID_ANY, "Select Color"), 0, wxALIGN_CENTER_VERTICAL);
-    font->Add(colorRow);
+    font->Add(newFontList(parent, fontId), 0, wxEXPAND);
+    font->Add(newSizeList(parent, sizeId));
+    font->Add(newColorButton(parent, colorId, "Select Color"));
     font->Add(new wxCheckBox(parent, 1062, "Bold"), 0, wxALIGN_CENTER_VERTICAL);
     return font;
 }
@@ -208,6 +212,13 @@ wxBitmap toBitmap(const DiagramPicture& picture) {
             image.SetAlpha(x, y, static_cast<unsigned char>(picture.alpha(x, y)));
         }
     return wxBitmap(image);
+}
+
+wxSizer* pictureAndControl(wxWindow* picture, wxWindow* control) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->Add(picture, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 4);
+    row->Add(control, 0, wxALIGN_CENTER_VERTICAL);
+    return row;
 }
 
 wxStaticBitmap* newNotationPicture(wxWindow* parent, int id, CDiagramEntity& node, int width, int height) {

@@ -34,8 +34,11 @@ void showFontSize(wxComboBox* list, int fontSize);
 int fontSizeOf(const wxComboBox* list);
 // The controls of a "Font" group, as every dialog of the notation has
 // them: face list 1034, size list 1035, colour button 1037 "Select Color"
-// and check box 1062 "Bold".
-wxSizer* newFontControls(wxWindow* parent);
+// and check box 1062 "Bold" (the work product's dialog numbers the first
+// three otherwise).
+wxSizer* newFontControls(wxWindow* parent, int fontId = 1034, int sizeId = 1035, int colorId = 1037);
+// A colour picker button with its text beside it.
+wxSizer* newColorButton(wxWindow* parent, int id, const CString& text);
 
 // The face typed or chosen in a face list; one that a record cannot carry
 // (see dialogtext::isListableFontFace) is told and the list gets the focus:
@@ -74,6 +77,8 @@ void chooseOnClick(wxStaticBitmap* picture, wxRadioButton* radio);
 
 // A picture of the diagram painter as a bitmap of the toolkit.
 wxBitmap toBitmap(const DiagramPicture& picture);
+// A choice beside its picture: the picture, then the control, in a row.
+wxSizer* pictureAndControl(wxWindow* picture, wxWindow* control);
 // The node drawn by its own painter at the size, as a picture control.
 wxStaticBitmap* newNotationPicture(wxWindow* parent, int id, CDiagramEntity& node, int width, int height);
 
