@@ -104,7 +104,7 @@ bool WorkflowEditorDlg::OnInitDialog() {
     m_canvas = new DiagramCanvas(this, *m_editor, m_container.get());
     m_editor->setBackgroundColor(RGB(255, 255, 255));
     m_editor->setVirtualSize(kPaper);
-    m_file = std::make_unique<WorkflowDiagramFile>(m_project, m_item, m_banner);
+    m_file = std::make_unique<WorkflowDiagramFile>(m_project, m_item, m_wpMap, m_roles, m_banner);
 
     auto* window = new wxBoxSizer(wxVERTICAL);
     window->Add(m_toolbar, 0, wxEXPAND);
