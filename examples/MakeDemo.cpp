@@ -1,19 +1,30 @@
 // Builds the demo project from the program data the way a user would: a new
 // project from the standard site template, then items added through the
 // project with their files, attributes and descriptions in two languages,
-// and the site generated.
+// the workflow, the role map, the work product map and the banner drawn
+// with the diagram editor's nodes and saved as the editor saves them, and
+// the site generated.
 //
 //   make_demo <data folder> <target folder>
 //
-// The target folder must not exist. Dates are fixed so that two runs give
-// the same files.
+// The target folder must not exist. Dates and the pictures' time are fixed
+// so that two runs give the same files.
 
+#include "CActivityBox.h"
+#include "CEventNode.h"
+#include "CFlowchartEntity.h"
+#include "CFlowchartLabel.h"
+#include "CFlowchartLink.h"
+#include "CRoleBox.h"
 #include "CString.h"
 #include "CTime.h"
-#include "DiagramPicture.h"
+#include "CWF_Image.h"
+#include "CWPBox.h"
+#include "DiagramBuilder.h"
 #include "Encoding.h"
 #include "FileFinder.h"
 #include "FileSystem.h"
+#include "FlowchartLinkGeometry.h"
 #include "ItemActivity.h"
 #include "ItemGenericProcedure.h"
 #include "ItemGlossaryEntry.h"
@@ -25,6 +36,9 @@
 #include "PrivateProfile.h"
 #include "ProcessItem.h"
 #include "ProcessManager.h"
+#include "SiteBanner.h"
+#include "StdOption.h"
+#include "Swimlane.h"
 #include "TextOutStream.h"
 #include "UserInterface.h"
 
@@ -68,6 +82,7 @@ public:
         m_uids[name] = id;
         return item;
     }
+    ProcessManager& manager() { return m_manager; }
     CString uid(const char* name) const {
         auto found = m_uids.find(name);
         return found == m_uids.end() ? CString(name) : CString(found->second);
@@ -133,190 +148,169 @@ void writeDocument(const CString& path, const char* title,
         throw std::runtime_error(std::string("cannot write ") + path.str());
 }
 
-// A node of a diagram as its clickable-area file records it: the uid of
-// the item it stands for, or, for a picture node, its first text and link.
-struct DiagramArea {
-    CString key;
-    int left, top, right, bottom;
-    CString link = {};
-    CString target = {};
-};
+// 1 December 2026, noon UTC: the demo's dates and its pictures' time.
+constexpr std::time_t kFixedTime = 1796126400;
 
-// The clickable-area file "map.data" of a diagram as the diagram editor's
-// export writes it beside the pictures.
-void writeAreaFile(ProcessItem* item, const std::vector<DiagramArea>& areas) {
-    TextOutStream out(item->getItemFolderPath() + "map.data");
-    for (const DiagramArea& area : areas) {
-        out << area.key << ";" << area.left << ";" << area.top << ";" << area.right << ";" << area.bottom;
-        if (!area.link.IsEmpty())
-            out << ";" << area.link << "; ; ; ;" << (area.target.IsEmpty() ? CString(" ") : area.target);
-        out << "\n";
-    }
-    if (!out.close())
-        throw std::runtime_error("cannot write the areas of " + item->getName().str());
+// The pictures that the demo's picture nodes show, drawn by scripts/make-icons.
+const CString kPictureFolder = TOLVANE_DEMO_PICTURES "/";
+
+// A diagram's free text in both languages, black on the paper.
+CFlowchartLabel& label(DiagramBuilder& diagram, const CRect& rect, const CString& title,
+                       const CString& titleL2, int bold = 0, int alignment = CFlowchartLabel::kLeft) {
+    auto made = std::make_unique<CFlowchartLabel>();
+    made->setTitle(title);
+    made->setTitleL2(titleL2);
+    made->setFontName("Arial");
+    made->setFontSize(12);
+    made->setBold(bold);
+    made->setAlignment(alignment);
+    return diagram.place(std::move(made), rect);
 }
 
-void savePicture(const DiagramPicture& picture, const CString& path) {
-    if (!picture.save(path))
-        throw std::runtime_error("cannot write " + path.str());
+// A node of the demo bound to the item added under that name, with the
+// item's names as its titles, as the diagram's file read gives them.
+template <class Node>
+Node& bound(DiagramBuilder& diagram, DemoBuilder& demo, std::unique_ptr<Node> node, const char* name,
+            const CRect& rect) {
+    ProcessItem* item = demo.item(name);
+    node->bindTo(item);
+    node->setTitleL2(item->getNameByLanguage(1));
+    return diagram.place(std::move(node), rect);
 }
 
-const DiagramPicture::Color kInk{0x20, 0x20, 0x20};
-const DiagramPicture::Color kLaneFill{0xE8, 0xE6, 0xE1};
-const DiagramPicture::Color kLaneLine{0xB0, 0xAC, 0xA4};
-const DiagramPicture::Color kBoxFill{0xDD, 0xE8, 0xF5};
-const DiagramPicture::Color kBoxLine{0x3A, 0x5F, 0x8F};
-const DiagramPicture::Color kRoleFill{0xF6, 0xEE, 0xD9};
-const DiagramPicture::Color kRoleLine{0x9A, 0x7B, 0x3C};
-
-// A little document: the picture of a procedure.
-void drawDocument(DiagramPicture& picture, int left, int top) {
-    picture.fillRect(left, top, left + 16, top + 20, DiagramPicture::Color{0xFF, 0xFF, 0xFF});
-    picture.frame(left, top, left + 16, top + 20, kBoxLine);
-    for (int y = top + 6; y < top + 18; y += 4)
-        picture.line(left + 3, y, left + 12, y, kLaneLine);
+// A picture node of the workflow's folder that leads to an item.
+CWF_Image& pictureLink(DiagramBuilder& diagram, ProcessItem* owner, const char* picture, const CString& uid,
+                       int left, int top) {
+    if (!platform::copyDiskFile((kPictureFolder + picture).str(),
+                                (owner->getItemFolderPath() + picture).str(), false))
+        throw std::runtime_error(std::string("cannot copy the picture ") + picture);
+    auto node = std::make_unique<CWF_Image>(owner);
+    node->setBitmapFile(picture);
+    node->setLinkedItemKey(uid);
+    CWF_Image& placed = diagram.place(std::move(node), CRect(left, top, left + 24, top + 24));
+    placed.fitToPicture();
+    return placed;
 }
 
-// The workflow of the demo in swimlanes, one per role, as the diagram
-// editor would export it: the picture of each language and the areas of
-// its roles, activities and procedures, and a picture node that leads to
-// the glossary.
+// The workflow of the demo in horizontal swimlanes, one per role: from the
+// initial node through the six activities to the final node, the two
+// procedures the activities follow and the way to the glossary below.
 void drawWorkflow(DemoBuilder& demo, ProcessItem* flow) {
+    DiagramBuilder diagram(demo.manager(), flow, DiagramBuilder::Mode::workflow, CSize(1100, 520),
+                           kFixedTime);
     const char* const lanes[] = {"Analyst", "Quality manager", "Developer", "Tester"};
-    const struct {
-        const char* name;
-        int lane;
-        int left;
-    } activities[] = {
-        {"Gather the requirements", 0, 175},
-        {"Review the requirements", 1, 335},
-        {"Design the solution", 2, 495},
-        {"Plan the tests", 3, 495},
-        {"Develop", 2, 655},
-        {"Test", 3, 815},
-    };
-    const char* const procedures[] = {"Review procedure", "Test procedure"};
-    constexpr int width = 990, height = 470, laneTop = 10, laneHeight = 100, header = 120;
-    auto middle = [](int lane) { return laneTop + lane * laneHeight + laneHeight / 2; };
-    std::vector<DiagramArea> areas;
-    for (int lane = 0; lane < 4; ++lane)
-        areas.push_back({demo.uid(lanes[lane]), 10, laneTop + lane * laneHeight, header,
-                         laneTop + (lane + 1) * laneHeight});
-    for (const auto& a : activities)
-        areas.push_back({demo.uid(a.name), a.left, middle(a.lane) - 22, a.left + 120, middle(a.lane) + 22});
-    for (int p = 0; p < 2; ++p)
-        areas.push_back({demo.uid(procedures[p]), 130 + p * 190, 425, 300 + p * 190, 451});
-    areas.push_back({"Glossary", 880, 425, 980, 451, "../Glossary/overview.htm", "main"});
-
-    for (int language = 0; language <= 1; ++language) {
-        DiagramPicture picture(width, height);
-        auto name = [&](const char* item) { return demo.item(item)->getNameByLanguage(language); };
-        for (int lane = 0; lane < 4; ++lane) {
-            const int top = laneTop + lane * laneHeight;
-            picture.fillRect(10, top, header, top + laneHeight, kLaneFill);
-            picture.frame(10, top, width - 10, top + laneHeight + 1, kLaneLine);
-            picture.line(header, top, header, top + laneHeight, kLaneLine);
-            picture.centredText(10, top, header, top + laneHeight, name(lanes[lane]), kInk);
-        }
-        for (const auto& a : activities) {
-            const int y = middle(a.lane);
-            picture.roundBox(a.left, y - 22, a.left + 120, y + 22, kBoxFill, kBoxLine);
-            picture.centredText(a.left, y - 22, a.left + 120, y + 22, name(a.name), kInk);
-        }
-        // The flow, from the initial node to the final one.
-        picture.disc(150, middle(0), 8, kInk);
-        const std::vector<std::vector<DiagramPicture::Point>> flows = {
-            {{158, middle(0)}, {174, middle(0)}},
-            {{295, middle(0)}, {315, middle(0)}, {315, middle(1)}, {334, middle(1)}},
-            {{455, middle(1)}, {475, middle(1)}, {475, middle(2)}, {494, middle(2)}},
-            {{475, middle(2)}, {475, middle(3)}, {494, middle(3)}},
-            {{615, middle(2)}, {654, middle(2)}},
-            {{775, middle(2)}, {795, middle(2)}, {795, middle(3)}, {814, middle(3)}},
-            {{615, middle(3)}, {814, middle(3)}},
-            {{935, middle(3)}, {951, middle(3)}},
-        };
-        for (const auto& flow : flows)
-            picture.connector(flow, kInk);
-        picture.ring(962, middle(3), 10, kInk);
-        picture.disc(962, middle(3), 6, kInk);
-        // The procedures the activities follow, and the way to the glossary.
-        picture.text(10, 433, language == 0 ? "Procedures:" : text("Procédures :"), kInk);
-        for (int p = 0; p < 2; ++p) {
-            drawDocument(picture, 130 + p * 190, 428);
-            picture.text(152 + p * 190, 433, name(procedures[p]), kInk);
-        }
-        picture.roundBox(880, 425, 980, 451, kRoleFill, kRoleLine);
-        picture.centredText(880, 425, 980, 451, language == 0 ? "Glossary" : "Glossaire", kInk);
-        savePicture(picture, flow->getItemFolderPath() + (language == 0 ? "wf.png" : "wfL2.png"));
+    constexpr int laneTop = 10, laneHeight = 100, laneLeft = 10, laneRight = 1060;
+    auto middle = [&](int lane) { return laneTop + lane * laneHeight + laneHeight / 2; };
+    for (int lane = 0; lane < 4; ++lane) {
+        auto swimlane = std::make_unique<Swimlane>(&demo.manager());
+        swimlane->setOrientation(Swimlane::kHorizontal);
+        swimlane->setHeaderColor(0xE8, 0xE6, 0xE1);
+        swimlane->setFontSize(12);
+        bound(diagram, demo, std::move(swimlane), lanes[lane],
+              CRect(laneLeft, laneTop + lane * laneHeight, laneRight, laneTop + (lane + 1) * laneHeight));
     }
-    writeAreaFile(flow, areas);
+    auto activity = [&](const char* name, int lane, int left) -> CFlowchartEntity& {
+        return bound(diagram, demo, std::make_unique<CActivityBox>(&demo.manager(), flow), name,
+                     CRect(left, middle(lane) - 22, left + 130, middle(lane) + 22));
+    };
+    CFlowchartEntity& gather = activity("Gather the requirements", 0, 140);
+    CFlowchartEntity& review = activity("Review the requirements", 1, 320);
+    CFlowchartEntity& design = activity("Design the solution", 2, 500);
+    CFlowchartEntity& plan = activity("Plan the tests", 3, 500);
+    CFlowchartEntity& develop = activity("Develop", 2, 680);
+    CFlowchartEntity& test = activity("Test", 3, 860);
+    // An event node whose picture sits level with the side of the box it
+    // is linked to, where the link attaches.
+    auto event = [&](int kind, int left, const CFlowchartEntity& beside, int side) -> CFlowchartEntity& {
+        auto node = std::make_unique<CEventNode>();
+        node->setKind(kind);
+        node->setTitle("");
+        const int top = beside.getLinkPosition(side).y - node->getPictureBox().cy / 2;
+        return diagram.place(std::move(node), CRect(left, top, left + 32, top + 40));
+    };
+    CFlowchartEntity& start = event(0, 70, gather, LINK_LEFT);
+    CFlowchartEntity& end = event(1, 1010, test, LINK_RIGHT);
+    // Within a lane straight on, from one lane to the next down and across.
+    diagram.link(start, LINK_RIGHT, gather, LINK_LEFT, ROUTING_STRAIGHT);
+    diagram.link(gather, LINK_RIGHT, review, LINK_LEFT, ROUTING_VERTICAL_MIDDLE);
+    diagram.link(review, LINK_RIGHT, design, LINK_LEFT, ROUTING_VERTICAL_MIDDLE);
+    diagram.link(review, LINK_RIGHT, plan, LINK_LEFT, ROUTING_VERTICAL_MIDDLE);
+    diagram.link(design, LINK_RIGHT, develop, LINK_LEFT, ROUTING_STRAIGHT);
+    // Into the test's top, clear of the flow from the test plan.
+    CFlowchartLink& built = diagram.link(develop, LINK_RIGHT, test, LINK_TOP, ROUTING_ONE_POINT);
+    built.setIntermediaryPoint(
+        0, CPoint(test.getLinkPosition(LINK_TOP).x, develop.getLinkPosition(LINK_RIGHT).y));
+    diagram.link(plan, LINK_RIGHT, test, LINK_LEFT, ROUTING_STRAIGHT);
+    diagram.link(test, LINK_RIGHT, end, LINK_LEFT, ROUTING_STRAIGHT);
+
+    // The procedures, each a picture that leads to its document, and the glossary.
+    constexpr int row = laneTop + 4 * laneHeight + 24;
+    label(diagram, CRect(laneLeft, row + 5, 110, row + 21), "Procedures:", text("Procédures :"), 1);
+    const char* const procedures[] = {"Review procedure", "Test procedure"};
+    for (int p = 0; p < 2; ++p) {
+        const int left = 120 + p * 220;
+        pictureLink(diagram, flow, "procedure.bmp", demo.uid(procedures[p]), left, row);
+        ProcessItem* procedure = demo.item(procedures[p]);
+        label(diagram, CRect(left + 30, row + 5, left + 210, row + 21), procedure->getNameByLanguage(0),
+              procedure->getNameByLanguage(1));
+    }
+    pictureLink(diagram, flow, "glossary.bmp", "N17000000001", 940, row);
+    label(diagram, CRect(970, row + 5, laneRight, row + 21), "Glossary", "Glossaire");
+    diagram.save();
 }
 
 // The role map of the demo's role group: the quality manager above the
-// three roles whose work he reviews.
+// three roles whose work he reviews, joined as an organisation chart.
 void drawRoleMap(DemoBuilder& demo, ProcessItem* group) {
-    const struct {
-        const char* name;
-        int left;
-        int top;
-    } boxes[] = {
-        {"Quality manager", 170, 15}, {"Analyst", 20, 115}, {"Developer", 170, 115}, {"Tester", 320, 115}};
-    std::vector<DiagramArea> areas;
-    for (const auto& b : boxes)
-        areas.push_back({demo.uid(b.name), b.left, b.top, b.left + 120, b.top + 44});
-    for (int language = 0; language <= 1; ++language) {
-        DiagramPicture picture(460, 175);
-        picture.line(230, 59, 230, 87, kRoleLine);
-        picture.line(80, 87, 380, 87, kRoleLine);
-        for (int x : {80, 230, 380})
-            picture.line(x, 87, x, 114, kRoleLine);
-        for (const auto& b : boxes) {
-            picture.roundBox(b.left, b.top, b.left + 120, b.top + 44, kRoleFill, kRoleLine);
-            picture.centredText(b.left, b.top, b.left + 120, b.top + 44,
-                                demo.item(b.name)->getNameByLanguage(language), kInk);
-        }
-        savePicture(picture, group->getItemFolderPath() + (language == 0 ? "roles.png" : "rolesL2.png"));
-    }
-    writeAreaFile(group, areas);
+    DiagramBuilder diagram(demo.manager(), group, DiagramBuilder::Mode::roleMap, CSize(700, 400), kFixedTime);
+    auto role = [&](const char* name, int left, int top) -> CFlowchartEntity& {
+        return bound(diagram, demo, std::make_unique<CRoleBox>(&demo.manager()), name,
+                     CRect(left, top, left + 130, top + 70));
+    };
+    CFlowchartEntity& manager = role("Quality manager", 180, 20);
+    for (auto [name, left] :
+         {std::pair("Analyst", 20), std::pair("Developer", 180), std::pair("Tester", 340)})
+        diagram.link(manager, LINK_BOTTOM, role(name, left, 150), LINK_TOP, ROUTING_HORIZONTAL_MIDDLE);
+    diagram.save();
 }
 
 // The work product map of the overview: each discipline's work products in
-// a column, an arrow from each to the work products made from it.
+// a column under its name, an arrow from each to the work products made
+// from it.
 void drawWorkProductMap(DemoBuilder& demo, ProcessItem* overview) {
-    const struct {
-        const char* name;
-        int left;
-        int top;
-    } boxes[] = {
-        {"Requirements document", 20, 40}, {"Use case", 20, 110},  {"Design document", 200, 40},
-        {"Source code", 200, 110},         {"Test plan", 380, 40}, {"Test report", 380, 110},
-    };
+    DiagramBuilder diagram(demo.manager(), overview, DiagramBuilder::Mode::workProductMap, CSize(800, 400),
+                           kFixedTime);
     const char* const columns[] = {"Requirements", "Development", "Testing"};
-    std::vector<DiagramArea> areas;
-    for (const auto& b : boxes)
-        areas.push_back({demo.uid(b.name), b.left, b.top, b.left + 140, b.top + 44});
-    for (int language = 0; language <= 1; ++language) {
-        DiagramPicture picture(540, 170);
-        for (int c = 0; c < 3; ++c)
-            picture.centredText(20 + c * 180, 8, 160 + c * 180, 30,
-                                demo.item(columns[c])->getNameByLanguage(language), kInk);
-        picture.arrow(160, 62, 199, 62, kInk);  // requirements -> design
-        picture.arrow(270, 84, 270, 109, kInk); // design -> code
-        // requirements -> test plan, above the design document
-        picture.connector({{90, 40}, {90, 34}, {450, 34}, {450, 39}}, kInk);
-        picture.arrow(340, 132, 379, 132, kInk); // code -> test report
-        picture.arrow(450, 84, 450, 109, kInk);  // test plan -> test report
-        for (const auto& b : boxes) {
-            picture.roundBox(b.left, b.top, b.left + 140, b.top + 44, kBoxFill, kBoxLine);
-            picture.centredText(b.left, b.top, b.left + 140, b.top + 44,
-                                demo.item(b.name)->getNameByLanguage(language), kInk);
-        }
-        savePicture(picture, overview->getItemFolderPath() + (language == 0 ? "wpMap.png" : "wpMapL2.png"));
+    constexpr int columnWidth = 200, boxWidth = 150, boxHeight = 60, firstTop = 60, secondTop = 160;
+    for (int c = 0; c < 3; ++c) {
+        ProcessItem* discipline = demo.item(columns[c]);
+        label(diagram, CRect(20 + c * columnWidth, 10, 20 + c * columnWidth + boxWidth, 26),
+              discipline->getNameByLanguage(0), discipline->getNameByLanguage(1), 1,
+              CFlowchartLabel::kCentre);
     }
-    writeAreaFile(overview, areas);
+    auto product = [&](const char* name, int column, int top) -> CFlowchartEntity& {
+        const int left = 20 + column * columnWidth;
+        return bound(diagram, demo, std::make_unique<CWPBox>(&demo.manager()), name,
+                     CRect(left, top, left + boxWidth, top + boxHeight));
+    };
+    CFlowchartEntity& requirements = product("Requirements document", 0, firstTop);
+    product("Use case", 0, secondTop);
+    CFlowchartEntity& design = product("Design document", 1, firstTop);
+    CFlowchartEntity& code = product("Source code", 1, secondTop);
+    CFlowchartEntity& plan = product("Test plan", 2, firstTop);
+    CFlowchartEntity& report = product("Test report", 2, secondTop);
+    diagram.link(requirements, LINK_RIGHT, design, LINK_LEFT, ROUTING_STRAIGHT);
+    diagram.link(design, LINK_BOTTOM, code, LINK_TOP, ROUTING_STRAIGHT);
+    diagram.link(code, LINK_RIGHT, report, LINK_LEFT, ROUTING_STRAIGHT);
+    diagram.link(plan, LINK_BOTTOM, report, LINK_TOP, ROUTING_STRAIGHT);
+    // Over the design document, between the headings and the boxes.
+    CFlowchartLink& over = diagram.link(requirements, LINK_TOP, plan, LINK_TOP, ROUTING_FREE_HORIZONTAL);
+    for (int point = 0; point < over.getPointCount(); ++point)
+        over.setIntermediaryPoint(point, CPoint(over.getIntermediaryPoint(point).x, firstTop - 16));
+    diagram.save();
 }
 
-void build(ProcessManager& manager) {
+void build(ProcessManager& manager, const CString& bannerButtons) {
     DemoBuilder demo(manager);
     auto add = [&](const char* parent, const char* keyword, const char* name, const char* nameL2, int number,
                    const char* icon, const char* openIcon, int frame = 0) {
@@ -1023,6 +1017,9 @@ void build(ProcessManager& manager) {
     flow->getItemWorkflow()->setFullyGenerated(1);
     flow->save();
     drawRoleMap(demo, demo.item("Roles"));
+    // The banner of the template, with the demo's name.
+    sitebanner::build(manager, StdOption::instance().getSiteName(), StdOption::instance().getSiteNameL2(),
+                      bannerButtons, kFixedTime);
 
     manager.saveMenuTree();
     // The demo comes with its site generated, so that the first "View
@@ -1055,8 +1052,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_demo: %s exists already\n", target.c_str());
         return 1;
     }
-    // 1 December 2026, noon UTC.
-    CTime::setClockForTests(1796126400);
+    CTime::setClockForTests(kFixedTime);
     if (!platform::copyTree((data / "Data/Common").c_str(), target.c_str()) ||
         !platform::copyTree((data / "Data/SiteTemplates/Standard").c_str(), target.c_str())) {
         std::fprintf(stderr, "make_demo: cannot copy the program data into %s\n", target.c_str());
@@ -1070,7 +1066,7 @@ int main(int argc, char** argv) {
     WritePrivateProfileStringA("STD_OPTION", "TwoLanguages", "yes", settings.c_str());
     try {
         ProcessManager manager(settings.c_str(), nullptr, 0, 0);
-        build(manager);
+        build(manager, (data / "Data/Common/images/BannerButtons/").c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make_demo: %s\n", error.what());
         return 1;

@@ -98,12 +98,23 @@ void expectEveryLocalLinkOfTheDemoResolves(const std::string& project,
     EXPECT_GT(count.links, 300);
 }
 
+// The width and height that a PNG file's header gives.
+std::pair<int, int> pngSize(const std::string& bytes) {
+    auto at = [&](size_t offset) {
+        return int(static_cast<unsigned char>(bytes[offset])) << 24 |
+               int(static_cast<unsigned char>(bytes[offset + 1])) << 16 |
+               int(static_cast<unsigned char>(bytes[offset + 2])) << 8 |
+               int(static_cast<unsigned char>(bytes[offset + 3]));
+    };
+    return bytes.size() < 24 ? std::pair(0, 0) : std::pair(at(16), at(20));
+}
+
 // The image maps of the site: each maps a picture that is there, and each of
 // its areas leads to a page that exists (or to another address).
 TEST_F(DemoSiteTest, EveryImageMapLeadsToPagesThatExist) {
     generate();
     static const std::regex picture(R"re(<img [^>]*src="([^"]+)"[^>]*usemap="#FPMap0")re");
-    static const std::regex area(R"re(<area href="([^"]*)")re");
+    static const std::regex area(R"re(<area href="([^"]*)"[^>]*coords="(\d+),(\d+),(\d+),(\d+)")re");
     std::map<std::string, int> areas;
     for (const auto& entry : fs::recursive_directory_iterator(m_project)) {
         const fs::path& path = entry.path();
@@ -117,10 +128,18 @@ TEST_F(DemoSiteTest, EveryImageMapLeadsToPagesThatExist) {
         std::smatch shown;
         ASSERT_TRUE(std::regex_search(text, shown, picture)) << page;
         EXPECT_TRUE(fs::exists(path.parent_path() / shown[1].str())) << page << " maps missing " << shown[1];
+        const auto [width, height] = pngSize(readFile(path.parent_path() / shown[1].str()));
         int count = 0;
         for (auto it = std::sregex_iterator(text.begin(), text.end(), area); it != std::sregex_iterator();
              ++it) {
             ++count;
+            // Inside the picture, and not empty.
+            const int left = std::stoi((*it)[2]), top = std::stoi((*it)[3]);
+            const int right = std::stoi((*it)[4]), bottom = std::stoi((*it)[5]);
+            EXPECT_TRUE(0 <= left && left < right && right < width && 0 <= top && top < bottom &&
+                        bottom < height)
+                << page << " has an area at " << (*it)[2] << "," << (*it)[3] << "," << (*it)[4] << ","
+                << (*it)[5] << " in a picture of " << width << " x " << height;
             const std::string link = (*it)[1].str();
             if (link.empty() || link[0] == '#' || link.find(':') != std::string::npos)
                 continue;
@@ -208,13 +227,14 @@ TEST_F(DemoSiteTest, EveryLocalLinkResolvesInAFolderOfOtherCases) {
 }
 
 // The files that name items by uid: the tree file, the data files, the
-// descriptions and the clickable-area files.
+// descriptions, the diagram files and their clickable-area files.
 std::map<std::string, std::string> referencingFiles(const std::string& project) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(project)) {
         const fs::path& path = entry.path();
         const std::string extension = path.extension().string();
-        if (entry.is_regular_file() && (extension == ".data" || extension == ".txt" || extension == ".dat"))
+        if (entry.is_regular_file() &&
+            (extension == ".data" || extension == ".txt" || extension == ".dat" || extension == ".ar"))
             files[fs::relative(path, project).string()] = readFile(path);
     }
     return files;
@@ -266,6 +286,11 @@ TEST_F(DemoSiteTest, AChangedUidIsFollowedByEveryReference) {
         EXPECT_EQ(filesAfter.at(path), expected) << path;
     }
     EXPECT_GT(referencing, 8); // the tree file, data files of activities, descriptions
+    // The diagrams' nodes bound to the renamed role and work product, and
+    // the workflow's picture node of the procedure.
+    for (const char* diagram : {"site/Development_workflow/workflow.ar", "site/Roles/workflow.ar",
+                                "site/Software_engineering/Work_product_overview/workflow.ar"})
+        EXPECT_NE(filesAfter.at(diagram), filesBefore.at(diagram)) << diagram;
     generate();
     std::map<std::string, std::string> expected;
     for (const auto& [path, text] : pagesBefore)
@@ -295,7 +320,7 @@ TEST_F(DemoSiteTest, LoadsInABrowserWithoutScriptErrors) {
         {"site/Development_workflow/Review_the_requirements/overview.htm", "Testable requirements"},
         {"site/Development_workflow/Plan_the_tests/overviewL2.htm", "href=\"procL2.htm\""},
         // The workflow's picture with its image map, the role map and a role.
-        {"site/Development_workflow/content.htm", "coords=\"175,38,295,82\""},
+        {"site/Development_workflow/content.htm", "coords=\"130,28,260,72\""},
         {"site/Roles/overviewL2.htm", "src=\"rolesL2.png\""},
         {"site/Roles/Tester/overview.htm", "Author of the following work products"},
         // The site-wide pages: the workflow's outline with its steps, the
@@ -316,7 +341,7 @@ TEST_F(DemoSiteTest, LoadsInABrowserWithoutScriptErrors) {
          "Creating or updating activities"},
         {"site/Software_engineering/Testing/Testing_work_products/Test_plan/criteriaL2.html",
          "Chaque exigence est test"},
-        {"site/Software_engineering/Work_product_overview/overview.htm", "coords=\"20,40,160,84\""},
+        {"site/Software_engineering/Work_product_overview/overview.htm", "coords=\"0,50,150,116\""},
         {"site/Software_engineering/Work_product_overview/Testing.htm", "Work products by activity: Testing"},
         {"site/Software_engineering/Testing/Testing_work_products/Test_report/ar/overview.htm",
          "release-1.0/overview.htm"},
