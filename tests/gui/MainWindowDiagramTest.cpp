@@ -15,9 +15,11 @@
 #include "CFlowchartLinkPropertiesDialog.h"
 #include "CNewProjectDlgMgt.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
+#include "CWF_Image.h"
 #include "DialogLook.h"
 #include "EditorWindowProbe.h"
 #include "ItemClasses.h"
+#include "ModalScript.h"
 #include "PrivateProfile.h"
 #include "RunProgram.h"
 #include "ShownMainWindow.h"
@@ -25,13 +27,17 @@
 #include "SiteImageExport.h"
 #include "StdOption.h"
 #include "StringTable.h"
+#include "Swimlane.h"
 #include "WorkflowDiagramFile.h"
 #include "WorkflowEditorCommands.h"
 
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -43,10 +49,23 @@ namespace {
 using C = WorkflowEditorCommands;
 namespace fs = std::filesystem;
 
-// The editor window once it is up and painted.
+// The editor window once it is up and painted: its toolbar, and its canvas
+// not black where the display shows it (a banner's background covers the
+// paper's corner).
 WorkflowEditorDlg* shownEditor() {
     auto* editor = dynamic_cast<WorkflowEditorDlg*>(topModalDialogUp());
-    return editor && painted(*editor) ? editor : nullptr;
+    if (!editor)
+        return nullptr;
+    const wxImage tools = windowPicture(*editor->getToolBar());
+    const wxImage paper = windowPicture(*editor->getCanvas());
+    if (!tools.IsOk() || !paper.IsOk() ||
+        tools.GetRed(1, 1) + tools.GetGreen(1, 1) + tools.GetBlue(1, 1) == 0)
+        return nullptr;
+    for (const wxPoint& at : {wxPoint(2, 2), wxPoint(paper.GetWidth() / 2, paper.GetHeight() / 2),
+                              wxPoint(paper.GetWidth() - 3, paper.GetHeight() - 3)})
+        if (paper.GetRed(at.x, at.y) + paper.GetGreen(at.x, at.y) + paper.GetBlue(at.x, at.y) > 0)
+            return editor;
+    return nullptr;
 }
 
 // A dialog the editor opened over itself, once up.
@@ -62,7 +81,7 @@ wxRect onCanvasRect(const CDiagramEntity& entity) {
 }
 
 // The middle of a free place of the canvas for something of the size: no
-// entity within 20 pixels of it.
+// entity but a lane (which holds the nodes) within 20 pixels of it.
 wxPoint freePlace(WorkflowEditorDlg& editor, int width, int height) {
     const wxSize client = editor.getCanvas()->GetClientSize();
     for (int y = 20; y + height + 20 < client.y; y += 10)
@@ -70,7 +89,7 @@ wxPoint freePlace(WorkflowEditorDlg& editor, int width, int height) {
             const wxRect wanted = wxRect(x, y, width, height).Inflate(20);
             bool free = true;
             for (int i = 0; CDiagramEntity* entity = editor.getContainer()->getAt(i); ++i)
-                free = free && !wanted.Intersects(onCanvasRect(*entity));
+                free = free && (dynamic_cast<Swimlane*>(entity) || !wanted.Intersects(onCanvasRect(*entity)));
             if (free)
                 return wxPoint(x + width / 2, y + height / 2);
         }
@@ -503,6 +522,79 @@ TEST_F(MainWindowDiagramTest, TheFirstSaveAsksBeforeReplacingThePublishedPicture
     EXPECT_TRUE(asked) << "the save after No did not ask again";
     EXPECT_TRUE(fs::exists(m_dir / (home + "banner.ar")));
     EXPECT_TRUE(m_dir.read(home + "banner.png") != picture) << "the banner's picture was not made again";
+}
+
+// "Edit banner" on a project made from the template by "New": the banner
+// opens with the template's buttons; a save writes the banner's pictures,
+// its clickable areas and its height, and the generated banner pages keep
+// their eight buttons.
+TEST_F(MainWindowDiagramTest, EditBannerOnANewProjectKeepsTheTemplatesButtons) {
+    ASSERT_TRUE(CreateDirectoryA((m_dir / "bin").c_str(), nullptr));
+    ASSERT_TRUE(platform::copyTree(TOLVANE_DATA_DIR "/Data", (m_dir / "bin/Data").c_str()));
+    ASSERT_TRUE(CreateDirectoryA((m_dir / "work").c_str(), nullptr));
+    setApplicationFolderForTests((m_dir / "bin").c_str());
+    {
+        ModalScript newProject;
+        newProject.then<CNewProjectDlgMgt>([this](CNewProjectDlgMgt& dialog) {
+            dialog.getTemplateList()->SetSelection(dialog.getTemplateList()->FindString("Standard"));
+            dialog.setText(CNewProjectDlgMgt::IDC_PROJECT_NAME, "Quality site");
+            dialog.setText(CNewProjectDlgMgt::IDC_LOCATION, (m_dir / "work").c_str());
+            dialog.OnOK();
+            return answerOf(dialog);
+        });
+        m_main->OnNew();
+    }
+    const std::string settings = m_dir / "work/Quality_site/Quality_site.tvx";
+    ASSERT_EQ(project()->getProjectDirectory(), (m_dir / "work/Quality_site/").c_str());
+    ASSERT_TRUE(control(CMenuCreatorDlg::IDC_EDIT_BANNER).IsEnabled());
+    ASSERT_NE(project()->getHomeItem(), nullptr);
+    const std::string home = "work/Quality_site/site/Home/";
+    const std::string shippedPicture = m_dir.read(home + "banner.png");
+    WritePrivateProfileStringA("STD_OPTION", "BannerHeight", nullptr, settings.c_str());
+
+    WorkflowEditorDlg* editor = nullptr;
+    int buttons = 0;
+    bool asked = false;
+    EventScript script;
+    script.step(
+        "the banner editor", [&] { return (editor = shownEditor()) != nullptr; },
+        [&] {
+            EXPECT_TRUE(editor->isBanner());
+            EXPECT_EQ(editor->getItem(), project()->getHomeItem());
+            for (int i = 0; CDiagramEntity* entity = editor->getContainer()->getAt(i); ++i)
+                if (auto* button = dynamic_cast<CWF_Image*>(entity))
+                    buttons += button->picture() ? 1 : 0;
+            savePicture(windowPicture(*editor), "main-window-banner-of-a-new-project", m_dir.path());
+            // A change to save: the banner one step higher.
+            const CSize paper = editor->getEditor()->getVirtualSize();
+            editor->getEditor()->setVirtualSize(CSize(paper.cx, paper.cy + 6));
+            editor->getEditor()->setModified(TRUE);
+        });
+    saveAndClose(script, editor, asked);
+    script.start();
+    click(centreOf(control(CMenuCreatorDlg::IDC_EDIT_BANNER)));
+    EXPECT_TRUE(script.waitForEnd(std::chrono::seconds(60))) << "stopped at: " << script.failure();
+    setApplicationFolderForTests("");
+    EXPECT_EQ(buttons, 8) << "the template's buttons, each with its picture";
+    EXPECT_FALSE(asked) << "the template's banner has its diagram file: nothing to ask";
+
+    char height[100] = "";
+    GetPrivateProfileStringA("STD_OPTION", "BannerHeight", "", height, sizeof height, settings.c_str());
+    EXPECT_EQ(std::atoi(height), StdOption::instance().getBannerHeight());
+    EXPECT_GT(std::atoi(height), 0);
+    EXPECT_TRUE(m_dir.read(home + "banner.png") != shippedPicture)
+        << "the banner's picture was not made again";
+    const std::string areas = m_dir.read(home + "banner.data");
+    EXPECT_EQ(std::count(areas.begin(), areas.end(), '\n'), 8) << areas;
+
+    project()->generate();
+    for (const char* page : {"topbanner1.htm", "topbanner2.htm"}) {
+        const std::string text = m_dir.read(home + page);
+        int count = 0;
+        for (size_t at = 0; (at = text.find("<area ", at)) != std::string::npos; ++at)
+            ++count;
+        EXPECT_EQ(count, 8) << page;
+    }
 }
 
 } // namespace
