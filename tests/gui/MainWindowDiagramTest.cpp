@@ -597,4 +597,63 @@ TEST_F(MainWindowDiagramTest, EditBannerOnANewProjectKeepsTheTemplatesButtons) {
     }
 }
 
+// Each command opens the editor in the mode of what it edits: the workflow,
+// the role map of the role group, the work product map of the work product
+// overview, the banner on the home item. The window is saved beside the
+// picture the site shows, for a person to compare.
+TEST_F(MainWindowDiagramTest, EachCommandOpensItsMode) {
+    const struct {
+        const char* item; // null: "Edit banner"
+        BOOL wpMap, roles, banner;
+        int toolbar;
+        const char* published;
+        const char* shot;
+    } cases[] = {
+        {"Development workflow", 0, 0, 0, 235, "site/Development_workflow/wf.png", "editor-workflow"},
+        {"Roles", 0, 1, 0, 154, "site/Roles/roles.png", "editor-role-map"},
+        {"Work product overview", 1, 0, 0, 147, "site/Software_engineering/Work_product_overview/wpMap.png",
+         "editor-work-product-map"},
+        {nullptr, 0, 0, 1, 235, "site/Home/banner.png", "editor-banner"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shot);
+        Item* edited = c.item ? item(c.item) : project()->getHomeItem();
+        WorkflowEditorDlg* editor = nullptr;
+        EventScript script;
+        script
+            .step(
+                "the editor", [&] { return (editor = shownEditor()) != nullptr; },
+                [&] {
+                    EXPECT_EQ(editor->getItem(), edited);
+                    EXPECT_EQ(editor->isWorkProductMap(), c.wpMap);
+                    EXPECT_EQ(editor->isRolesMap(), c.roles);
+                    EXPECT_EQ(editor->isBanner(), c.banner);
+                    EXPECT_EQ(editor->getToolbarId(), c.toolbar);
+                    EXPECT_FALSE(editor->getEditor()->isModified());
+                    // The window beside the site's picture.
+                    const wxImage window = windowPicture(*editor);
+                    const wxImage published = pictureOf(m_dir / ("Demo/" + std::string(c.published)));
+                    ASSERT_TRUE(window.IsOk() && published.IsOk());
+                    wxImage both(window.GetWidth() + 20 + published.GetWidth(),
+                                 std::max(window.GetHeight(), published.GetHeight()));
+                    both.SetRGB(wxRect(both.GetSize()), 128, 128, 128);
+                    both.Paste(window, 0, 0);
+                    both.Paste(published, window.GetWidth() + 20, 0);
+                    savePicture(both, c.shot, m_dir.path());
+                    askToClose(windowIdOf(*editor));
+                })
+            .step(
+                "closed without a question",
+                [] { return !dynamic_cast<WorkflowEditorDlg*>(topModalDialog()) && !messageBoxShown(); },
+                [] {});
+        if (c.item) {
+            editDiagramOf(edited, script);
+        } else {
+            script.start();
+            click(centreOf(control(CMenuCreatorDlg::IDC_EDIT_BANNER)));
+            EXPECT_TRUE(script.waitForEnd(std::chrono::seconds(60))) << "stopped at: " << script.failure();
+        }
+    }
+}
+
 } // namespace
