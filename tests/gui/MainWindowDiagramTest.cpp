@@ -16,9 +16,11 @@
 #include "CNewProjectDlgMgt.h"
 #include "CSelectOrCreateProcessItemDlgMgt.h"
 #include "CWF_Image.h"
+#include "CWorkflowEditorStarterDlgView.h"
 #include "DialogLook.h"
 #include "EditorWindowProbe.h"
 #include "ItemClasses.h"
+#include "ItemPropertySheet.h"
 #include "ModalScript.h"
 #include "PrivateProfile.h"
 #include "RunProgram.h"
@@ -654,6 +656,62 @@ TEST_F(MainWindowDiagramTest, EachCommandOpensItsMode) {
             EXPECT_TRUE(script.waitForEnd(std::chrono::seconds(60))) << "stopped at: " << script.failure();
         }
     }
+}
+
+// The tree's menu on the role group and the "Workflow" page of the
+// workflow's sheet open the editor too, each in the mode of its item.
+TEST_F(MainWindowDiagramTest, TheTreeMenuAndTheWorkflowPageOpenTheDiagram) {
+    WorkflowEditorDlg* editor = nullptr;
+    EventScript menu;
+    menu.step("the tree's menu", menuShown,
+              [] {
+                  // View page, Edit name, Edit attributes, Edit diagram.
+                  for (int i = 0; i < 4; ++i)
+                      press(WXK_DOWN);
+                  press(WXK_RETURN);
+              })
+        .step(
+            "the editor on the role map", [&] { return (editor = shownEditor()) != nullptr; },
+            [&] {
+                EXPECT_EQ(editor->getItem(), item("Roles"));
+                EXPECT_TRUE(editor->isRolesMap());
+                askToClose(windowIdOf(*editor));
+            })
+        .step(
+            "closed", [] { return !dynamic_cast<WorkflowEditorDlg*>(topModalDialog()) && !menuShown(); },
+            [] {});
+    menu.start();
+    rightClick(nodeCentre("Roles"));
+    EXPECT_TRUE(menu.waitForEnd(std::chrono::seconds(60))) << "stopped at: " << menu.failure();
+
+    ItemPropertySheet* sheet = nullptr;
+    EventScript page;
+    page.step(
+            "the workflow's sheet",
+            [&] { return (sheet = dynamic_cast<ItemPropertySheet*>(topModalDialogUp())) != nullptr; },
+            [&] {
+                auto* starter = sheet->findView<CWorkflowEditorStarterDlgView>();
+                ASSERT_NE(starter, nullptr);
+                wxWindow* button = starter->FindWindow(CWorkflowEditorStarterDlgView::IDC_EDIT_DIAGRAM);
+                EXPECT_EQ(button->GetLabel(), "Edit Workflow");
+                click(centreOf(*button));
+            })
+        .step(
+            "the editor on the workflow", [&] { return (editor = shownEditor()) != nullptr; },
+            [&] {
+                EXPECT_EQ(editor->getItem(), item("Development workflow"));
+                EXPECT_EQ(editor->getToolbarId(), 235);
+                EXPECT_FALSE(editor->isWorkProductMap() || editor->isRolesMap() || editor->isBanner());
+                askToClose(windowIdOf(*editor));
+            })
+        .step(
+            "back on the sheet", [&] { return topModalDialogUp() == sheet; },
+            [&] { click(centreOf(*sheet->FindWindow(wxID_CANCEL))); })
+        .step(
+            "the sheet closed", [] { return !topModalDialog(); }, [] {});
+    page.start();
+    doubleClick(nodeCentre("Development workflow"));
+    EXPECT_TRUE(page.waitForEnd(std::chrono::seconds(60))) << "stopped at: " << page.failure();
 }
 
 } // namespace
