@@ -632,6 +632,13 @@ TEST_F(MainWindowDiagramTest, EachCommandOpensItsMode) {
                     EXPECT_EQ(editor->isBanner(), c.banner);
                     EXPECT_EQ(editor->getToolbarId(), c.toolbar);
                     EXPECT_FALSE(editor->getEditor()->isModified());
+                    // The screen has room for the whole diagram: the window shows it.
+                    const wxSize canvas = editor->getCanvas()->GetClientSize();
+                    for (int i = 0; CDiagramEntity* entity = editor->getContainer()->getAt(i); ++i)
+                        EXPECT_TRUE(entity->getRect().right <= canvas.x &&
+                                    entity->getRect().bottom <= canvas.y)
+                            << entity->getType().str() << " " << entity->getTitle().str() << " lies beyond "
+                            << canvas.x << " x " << canvas.y;
                     // The window beside the site's picture.
                     const wxImage window = windowPicture(*editor);
                     const wxImage published = pictureOf(m_dir / ("Demo/" + std::string(c.published)));
