@@ -1,7 +1,6 @@
 #include "CMainTreeCtrl.h"
 
 #include "CMoveMenuItem.h"
-#include "DiagramEditorAvailability.h"
 #include "ItemClasses.h"
 #include "ItemIcons.h"
 #include "MenuCreatorDlg.h"
@@ -179,10 +178,8 @@ wxMenu* CMainTreeCtrl::buildContextMenu(const wxTreeItemId& node) {
     menu->AppendSeparator();
     menu->Append(menuIdOf(ID_MODIFY), "Edit name and basic attribute");
     menu->Append(ID_EDIT_ATTRIBUTES, "Edit attributes");
-    if (item->hasDiagram()) {
-        menu->Append(menuIdOf(ID_EDIT_DIAGRAM), "Edit diagram", kDiagramEditorMissing);
-        menu->Enable(menuIdOf(ID_EDIT_DIAGRAM), false);
-    }
+    if (item->hasDiagram())
+        menu->Append(menuIdOf(ID_EDIT_DIAGRAM), "Edit diagram");
     if (processItem && processItem->hasHtmlPage())
         menu->Append(menuIdOf(ID_EDIT_HTML), "Edit html page");
     menu->AppendSeparator();

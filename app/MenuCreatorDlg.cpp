@@ -12,11 +12,11 @@
 #include "CRemoveMenuItem.h"
 #include "CXHTMLTipOfTheDayDlg.h"
 #include "ControlValues.h"
-#include "DiagramEditorAvailability.h"
 #include "ExtendedPictureHolder.h"
 #include "FileSystem.h"
 #include "Item.h"
 #include "ItemClasses.h"
+#include "ItemDiagramEditing.h"
 #include "ItemListePlus.h"
 #include "ItemPageEditing.h"
 #include "LanguageSelection.h"
@@ -49,10 +49,10 @@
 namespace {
 
 // The buttons enabled once a project has loaded, in the order they are
-// enabled. "Edit banner" (1391) would open the diagram editor, which this
-// version does not have: it stays disabled, as "Edit Diagram" (1008).
-const int kProjectButtons[] = {1010, 1011, 1012, 1219, 1004, 1006, 1016, 1017, 1400, 1401,
-                               1070, 1067, 1069, 1068, 1018, 1019, 1209, 1073, 1392, 1152};
+// enabled. "Edit Diagram" (1008) is not among them: the selected item
+// decides.
+const int kProjectButtons[] = {1010, 1011, 1012, 1219, 1004, 1006, 1016, 1017, 1400, 1401, 1070,
+                               1067, 1069, 1068, 1018, 1019, 1209, 1391, 1073, 1392, 1152};
 // The buttons disabled when the project's tree file is missing; the others stay as they are.
 const int kDisabledWithoutTree[] = {1010, 1011, 1012, 1068, 1219, 1004, 1006,
                                     1070, 1067, 1400, 1401, 1016, 1017};
@@ -163,6 +163,8 @@ CMenuCreatorDlg::CMenuCreatorDlg(const CString& projectPath, wxWindow* parent)
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnTools(); }, IDC_TOOLS);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnViewWebsite(); }, IDC_VIEW_WEBSITE);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditBanner(); }, IDC_EDIT_BANNER);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnAddItem(); }, IDC_ADD_ITEM);
     Bind(
@@ -367,8 +369,6 @@ void CMenuCreatorDlg::buildControls() {
 
     for (int id : kStartDisabled)
         FindWindow(id)->Disable();
-    disableDiagramCommand(FindWindow(IDC_EDIT_DIAGRAM));
-    disableDiagramCommand(FindWindow(IDC_EDIT_BANNER));
 }
 
 CString CMenuCreatorDlg::getToolTipText(int controlId) {
@@ -848,12 +848,13 @@ void CMenuCreatorDlg::showSelection() {
     Item* item = itemOf(node);
     if (!item) {
         FindWindow(IDC_EDIT_HTML)->Disable();
+        FindWindow(IDC_EDIT_DIAGRAM)->Disable();
         for (int id : {IDC_SELECTED_NAME, IDC_SELECTED_NAME_L2, IDC_SELECTED_UID, IDC_SELECTED_CLASS})
             controls::setText(this, id, "");
         return;
     }
-    // "Edit Diagram" would open the diagram editor: it stays disabled.
     auto* processItem = dynamic_cast<ProcessItem*>(item);
+    FindWindow(IDC_EDIT_DIAGRAM)->Enable(item->hasDiagram());
     FindWindow(IDC_EDIT_HTML)->Enable(processItem && processItem->hasHtmlPage());
     controls::setText(this, IDC_SELECTED_NAME, item->getNameByLanguage(0));
     controls::setText(this, IDC_SELECTED_NAME_L2, item->getNameByLanguage(1));
@@ -908,9 +909,12 @@ void CMenuCreatorDlg::runPageEditor(const wxTreeItemId& node, bool viewOnly) {
 }
 
 void CMenuCreatorDlg::editItemDiagram(const wxTreeItemId& node) {
-    if (Item* item = itemOf(node); item && item->hasDiagram())
-        ui::AfxMessageBox(kDiagramEditorMissing);
+    runItemDiagramEditor(m_project.get(), itemOf(node), nullptr);
     m_tree->SetFocus();
+}
+
+void CMenuCreatorDlg::OnEditBanner() {
+    runBannerEditor(m_project.get(), nullptr);
 }
 
 void CMenuCreatorDlg::openItemDirectory(const wxTreeItemId& node) {

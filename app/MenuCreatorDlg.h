@@ -149,6 +149,9 @@ public:
     // the item selected when the sheet opens.
     void OnTools();
     void OnViewWebsite();
+    // The diagram editor on the site banner, on the home item; nothing
+    // without one.
+    void OnEditBanner();
     // The item commands on the tree's selected node; without one, 33022
     // (add, remove, modify) or 33023 (open directory), or nothing.
     void OnAddItem();
@@ -191,7 +194,8 @@ public:
     // browser.
     void editItemHtml(const wxTreeItemId& node);
     void viewItemPage(const wxTreeItemId& node);
-    // The diagram editor is not part of this version: says so.
+    // The diagram editor on the item's diagram, in the mode of its class: a
+    // shortcut's target's diagram, in the target's mode.
     void editItemDiagram(const wxTreeItemId& node);
     void openItemDirectory(const wxTreeItemId& node);
     void createShortcut(const wxTreeItemId& node);

@@ -3,8 +3,8 @@
 // "Workflow": the button that opens the item's diagram ("Edit Workflow",
 // "Edit Role map", "Edit Work product map") and, for macro-activities,
 // phases and workflows, whether the page is generated whole from the
-// diagram. The diagram editor is not part of this version: its button is
-// disabled and says so.
+// diagram. The diagram editor saves its own files: Cancel on the sheet
+// keeps them.
 
 #include "PropertyPageView.h"
 
@@ -17,6 +17,8 @@ public:
 
     // The button's text, and the generation choice shown or hidden.
     void OnInitDialog() override;
+    // The diagram editor on the page's item, in the mode of its class.
+    void OnEditDiagram();
     // Whether the page is generated whole goes into the page.
     void OnOK() override;
 

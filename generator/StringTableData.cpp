@@ -339,6 +339,7 @@ const StringTableEntry kStringTable[] = {
     {33561, "The diagram file %s could not be read when the diagram was opened. Replace it with this diagram?"},
     {33562, "The diagram file %s was changed by another user since this diagram was opened. Replace it with this diagram? The other user's changes are then lost."},
     {33563, "The diagram could not be saved in %s (%s). It stays open with its changes."},
+    {33564, "There is no diagram file %s yet, but its folder holds the pictures published before (%s). Saving replaces them with the pictures of the diagram shown here. Save the diagram?"},
     {33570, "The picture %s of the diagram could not be written (%s): the web site keeps the picture it had."},
     {33571, "The clickable-area file %s of the diagram could not be written (%s): the web site keeps the areas it had."},
     {33575, "The diagram could not be copied to the clipboard (%s)."},

@@ -10,6 +10,7 @@
 #include "ProcessItem.h"
 #include "ProcessItemListe.h"
 #include "ProcessManager.h"
+#include "SiteImageExport.h"
 #include "StdOption.h"
 #include "StringTable.h"
 #include "TextOutStream.h"
@@ -44,10 +45,15 @@ CString format(UINT id, const CString& first, const CString& second = CString())
 WorkflowDiagramFile::WorkflowDiagramFile(Project* project, Item* item, int banner)
     : m_project(project), m_item(item), m_banner(banner) {}
 
+WorkflowDiagramFile::WorkflowDiagramFile(Project* project, Item* item, BOOL wpMap, BOOL roles, BOOL banner)
+    : m_project(project), m_item(item), m_wpMap(wpMap), m_roles(roles), m_banner(banner) {}
+
+CString WorkflowDiagramFile::getFolder() const {
+    return m_project && m_item ? m_project->getProjectDirectory() + m_item->getFolder(1, 1) : CString();
+}
+
 CString WorkflowDiagramFile::getPath() const {
-    const CString folder =
-        m_project && m_item ? m_project->getProjectDirectory() + m_item->getFolder(1, 1) : CString();
-    return folder + (m_banner ? kBannerFileName : kWorkflowFileName);
+    return getFolder() + (m_banner ? kBannerFileName : kWorkflowFileName);
 }
 
 void WorkflowDiagramFile::loadDiagram(CFlowchartEntityContainer& container) {
@@ -146,6 +152,19 @@ int WorkflowDiagramFile::addBoxesForChildren(CFlowchartEntityContainer& containe
     return added;
 }
 
+std::vector<CString> WorkflowDiagramFile::publishedFiles() const {
+    std::vector<CString> names = {SiteImageExport::pictureName(m_wpMap, m_roles, m_banner, 0)};
+    if (StdOption::instance().getTwoLanguages())
+        names.push_back(SiteImageExport::pictureName(m_wpMap, m_roles, m_banner, 1));
+    names.push_back(SiteImageExport::areaFileName(m_banner));
+    const CString folder = getFolder();
+    std::vector<CString> present;
+    for (const CString& name : names)
+        if (platform::fileExists(folder + name))
+            present.push_back(name);
+    return present;
+}
+
 std::string WorkflowDiagramFile::toFileBytes(CFlowchartEntityContainer& container) const {
     std::string out = container.toPaperRecord().str() + "\r\n";
     size_t kept = 0;
@@ -183,6 +202,8 @@ BOOL WorkflowDiagramFile::saveDiagram(CFlowchartEntityContainer& container,
         !(platform::fileStamp(path) == m_stamp) &&
         ui::AfxMessageBox(format(33562, shown), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return FALSE;
+    if (m_stampKnown && !m_stamp.exists && !confirmFirstSave())
+        return FALSE;
     if (!platform::writeFileReplacing(path, toFileBytes(container))) {
         ui::AfxMessageBox(format(33563, shown, platform::lastErrorText()));
         return FALSE;
@@ -201,6 +222,17 @@ BOOL WorkflowDiagramFile::saveDiagram(CFlowchartEntityContainer& container,
     if (!m_banner)
         synchronizeActivities(container);
     return TRUE;
+}
+
+bool WorkflowDiagramFile::confirmFirstSave() const {
+    const std::vector<CString> published = publishedFiles();
+    if (published.empty())
+        return true;
+    CString names;
+    for (const CString& name : published)
+        names += (names.IsEmpty() ? "" : ", ") + name;
+    return ui::AfxMessageBox(format(kReplacePublishedPrompt, platform::shownPath(getPath()), names),
+                             MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES;
 }
 
 void WorkflowDiagramFile::synchronizeActivities(CFlowchartEntityContainer& container) {

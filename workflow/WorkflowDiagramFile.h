@@ -21,6 +21,7 @@
 
 #include "CString.h"
 #include "FileSystem.h"
+#include "WinTypes.h"
 
 #include <functional>
 #include <string>
@@ -34,12 +35,19 @@ class WorkflowDiagramFile {
 public:
     static constexpr const char* kWorkflowFileName = "workflow.ar";
     static constexpr const char* kBannerFileName = "banner.ar";
+    // Asked before the first save of a diagram without its file replaces
+    // the pictures published before.
+    static constexpr UINT kReplacePublishedPrompt = 33564;
 
     // The diagram of the item; with banner set, the banner's (the item is
     // then the project's home item).
     WorkflowDiagramFile(Project* project, Item* item, int banner);
+    // With the editor's mode, which names the pictures a save publishes.
+    WorkflowDiagramFile(Project* project, Item* item, BOOL wpMap, BOOL roles, BOOL banner);
 
-    // The project folder + the item's folder + the file name.
+    // The project folder + the item's folder (with its separator).
+    CString getFolder() const;
+    // The folder + the file name.
     CString getPath() const;
 
     // Replaces the container's links and entities by the file's when the
@@ -68,6 +76,10 @@ public:
     // The lines of the file that no class read, in the order read.
     std::vector<CString> unreadLines() const;
 
+    // The files of the folder that a save would replace with the diagram's
+    // pictures and clickable areas, by name, in the order the save writes them.
+    std::vector<CString> publishedFiles() const;
+
 private:
     // A line no class reads, with the number of entity and link lines read
     // before it: it is written back after as many.
@@ -77,9 +89,14 @@ private:
         int linksBefore = 0;
     };
     void logUnreadLines() const;
+    // Whether the first save may replace the pictures published before
+    // (asked when the folder holds any); false when the user said No.
+    bool confirmFirstSave() const;
 
     Project* m_project;
     Item* m_item;
+    BOOL m_wpMap = FALSE;
+    BOOL m_roles = FALSE;
     int m_banner;
     std::vector<KeptLine> m_keptLines;
     // The file existed when the diagram was opened but could not be read:

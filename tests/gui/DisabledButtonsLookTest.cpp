@@ -56,8 +56,10 @@ public:
 
 class DisabledButtonsLookTest : public ShownMainWindow {
 protected:
-    void expectDrawnDisabled(const wxImage& screen, const char* state) {
-        for (int id : {CMenuCreatorDlg::IDC_EDIT_BANNER, CMenuCreatorDlg::IDC_EDIT_DIAGRAM}) {
+    // "Edit Diagram" waits for an item with a diagram; "Edit banner" for a
+    // project, and during the generation for its end.
+    void expectDrawnDisabled(const wxImage& screen, const char* state, std::initializer_list<int> ids) {
+        for (int id : ids) {
             const CaptionInk ink = captionInk(screen, control(id));
             EXPECT_EQ(ink.dark, 0) << state << ": button " << id << " has a black caption";
             EXPECT_GT(ink.grey, 10) << state << ": button " << id << " has no embossed caption";
@@ -75,12 +77,13 @@ TEST_F(DisabledButtonsLookTest, TheDiagramButtonsAreDrawnDisabledInEveryState) {
                captionInk(open, control(CMenuCreatorDlg::IDC_EDIT_BANNER)).faceShown();
     });
     EXPECT_GT(captionInk(open, control(CMenuCreatorDlg::IDC_SITE_GENERATION)).dark, 10);
-    expectDrawnDisabled(open, "project open");
+    EXPECT_GT(captionInk(open, control(CMenuCreatorDlg::IDC_EDIT_BANNER)).dark, 10);
+    expectDrawnDisabled(open, "project open", {CMenuCreatorDlg::IDC_EDIT_DIAGRAM});
 
     // Under a message box (no search text for "First").
     EventScript script;
     script.step("the message", messageBoxShown, [this] {
-        expectDrawnDisabled(screenPicture(), "under a message box");
+        expectDrawnDisabled(screenPicture(), "under a message box", {CMenuCreatorDlg::IDC_EDIT_DIAGRAM});
         answerMessageBox();
     });
     script.start();
@@ -100,7 +103,8 @@ TEST_F(DisabledButtonsLookTest, TheDiagramButtonsAreDrawnDisabledInEveryState) {
         if (captionInk(generating, control(CMenuCreatorDlg::IDC_SITE_GENERATION)).dark > 0)
             return;
         seen = true;
-        expectDrawnDisabled(generating, "during the generation");
+        expectDrawnDisabled(generating, "during the generation",
+                            {CMenuCreatorDlg::IDC_EDIT_BANNER, CMenuCreatorDlg::IDC_EDIT_DIAGRAM});
     };
     m_main->OnSiteGeneration();
     stepped.setProgressBar(nullptr);

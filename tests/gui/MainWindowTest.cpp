@@ -1,7 +1,6 @@
 #include "AppProfile.h"
 #include "CBitmapButtonAutoFocus.h"
 #include "CCustomStatic.h"
-#include "DiagramEditorAvailability.h"
 #include "ExtendedPictureHolder.h"
 #include "FileSystem.h"
 #include "ImageIndex.h"
@@ -11,6 +10,7 @@
 #include "PrivateProfile.h"
 #include "ProcessManager.h"
 #include "RecordingUserInterface.h"
+#include "StringTable.h"
 #include "TempDir.h"
 #include "TolvaneApp.h"
 #include "WxText.h"
@@ -33,8 +33,8 @@
 namespace {
 
 // The buttons that need an open project, and those that never do.
-const int kProjectButtons[] = {1010, 1011, 1012, 1219, 1004, 1006, 1016, 1017, 1400, 1401,
-                               1070, 1067, 1069, 1068, 1018, 1019, 1209, 1073, 1392, 1152};
+const int kProjectButtons[] = {1010, 1011, 1012, 1219, 1004, 1006, 1016, 1017, 1400, 1401, 1070,
+                               1067, 1069, 1068, 1018, 1019, 1209, 1391, 1073, 1392, 1152};
 const int kAlwaysEnabled[] = {1, 16, 1215, 1216, 1217, 1151, 1161, 1208, 1205, 1206, 1207};
 
 // The demo project in a temporary folder; the program folder is a folder of
@@ -76,16 +76,14 @@ TEST_F(MainWindowTest, StartsWithTheProjectOfTheCommandLine) {
     EXPECT_EQ(AppProfile::GetProfileString("File", "Last"), project());
     EXPECT_EQ(fromWx(dialog.GetTitle()), "Maravex Tolvane - v2.4.5  - Demo process");
     ASSERT_NE(dialog.getProject(), nullptr);
-    // Edit banner has no window yet: it stays disabled.
     for (int id : kProjectButtons)
-        EXPECT_EQ(enabled(dialog, id), id != 1391) << id;
+        EXPECT_TRUE(enabled(dialog, id)) << id;
     for (int id : kAlwaysEnabled)
         EXPECT_TRUE(enabled(dialog, id)) << id;
-    // The diagram editor is not part of this version: its two buttons say so.
-    for (int id : {1008, 1391}) {
-        EXPECT_FALSE(enabled(dialog, id)) << id;
-        EXPECT_EQ(dialog.FindWindow(id)->GetToolTipText(), kDiagramEditorMissing) << id;
-    }
+    // "Edit Diagram" waits for an item with a diagram.
+    EXPECT_FALSE(enabled(dialog, 1008));
+    EXPECT_EQ(fromWx(dialog.FindWindow(1008)->GetToolTipText()), loadString(33114).str());
+    EXPECT_EQ(fromWx(dialog.FindWindow(1391)->GetToolTipText()), loadString(33178).str());
     EXPECT_EQ(countNodes(dialog.getTree()), dialog.getProject()->getItemCount());
     // Each node carries its item, and each item knows its node.
     Item* test = dialog.getProject()->findItemByName("Test");

@@ -7,7 +7,6 @@
 #include "CDHtmlEditDlg.h"
 #include "CMainTreeCtrl.h"
 #include "CMoveMenuItem.h"
-#include "DiagramEditorAvailability.h"
 #include "ItemPropertySheet.h"
 #include "LanguageSelection.h"
 #include "MainWindowProject.h"
@@ -83,6 +82,7 @@ TEST_F(MainWindowTreeTest, TheSelectionShowsTheItemAndEnablesItsCommands) {
     EXPECT_EQ(field(CMenuCreatorDlg::IDC_SELECTED_CLASS), "ROLE");
     for (int id : {1004, 1006, 1069})
         EXPECT_TRUE(enabled(id)) << id;
+    EXPECT_FALSE(enabled(1008)) << "a role has no diagram";
 
     select("N10"); // an external item has no page, attributes or folder
     for (int id : {1219, 1006, 1069})
@@ -92,7 +92,7 @@ TEST_F(MainWindowTreeTest, TheSelectionShowsTheItemAndEnablesItsCommands) {
     select("N6");
     EXPECT_EQ(field(CMenuCreatorDlg::IDC_SELECTED_CLASS), "ACTIVITY");
     EXPECT_EQ(enabled(1219), item("N6")->hasHtmlPage() != 0);
-    EXPECT_FALSE(enabled(1008)) << "no diagram editor in this version";
+    EXPECT_TRUE(enabled(1008)) << "an activity has a diagram";
     EXPECT_EQ(tree()->getDropHighlight(), node("N6")) << "the selection stays marked without the focus";
 }
 
@@ -156,11 +156,9 @@ TEST_F(MainWindowTreeTest, TheContextMenuOffersWhatTheItemAndItsPlaceAllow) {
     EXPECT_EQ(entries(submenu(menu.get(), "Add item above")), entries(submenu(menu.get(), "Add item below")));
     EXPECT_EQ(tree()->getContextNode(), node("N3"));
 
-    // An activity has a diagram, which this version cannot edit.
+    // An activity has a diagram.
     menu.reset(tree()->buildContextMenu(node("N6")));
-    EXPECT_FALSE(menu->IsEnabled(CMainTreeCtrl::menuIdOf(CMainTreeCtrl::ID_EDIT_DIAGRAM)));
-    EXPECT_EQ(menu->FindItem(CMainTreeCtrl::menuIdOf(CMainTreeCtrl::ID_EDIT_DIAGRAM))->GetHelp(),
-              kDiagramEditorMissing);
+    EXPECT_TRUE(menu->IsEnabled(CMainTreeCtrl::menuIdOf(CMainTreeCtrl::ID_EDIT_DIAGRAM)));
     // A shortcut has a folder but no shortcut of its own; an external item neither.
     menu.reset(tree()->buildContextMenu(node("N8")));
     EXPECT_NE(menu->FindItem(CMainTreeCtrl::menuIdOf(CMainTreeCtrl::ID_OPEN_DIRECTORY)), nullptr);

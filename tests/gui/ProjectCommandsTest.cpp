@@ -5,7 +5,6 @@
 
 #include "CAddMenuItem.h"
 #include "CNewProjectDlgMgt.h"
-#include "DiagramEditorAvailability.h"
 #include "DialogLook.h"
 #include "DocGenerationDlgMgt.h"
 #include "FileSystem.h"
@@ -34,11 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The buttons a project enables, and the one of them that stays disabled
-// because this version lacks its window (the diagram editor).
-const int kProjectButtons[] = {1010, 1011, 1012, 1219, 1004, 1006, 1016, 1017, 1400, 1401,
-                               1070, 1067, 1069, 1068, 1018, 1019, 1209, 1073, 1392, 1152};
-const int kUnavailable[] = {1391};
+// The buttons a project enables.
+const int kProjectButtons[] = {1010, 1011, 1012, 1219, 1004, 1006, 1016, 1017, 1400, 1401, 1070,
+                               1067, 1069, 1068, 1018, 1019, 1209, 1391, 1073, 1392, 1152};
 
 // Chooses an entry of a drop-down list as the user does: the list tells
 // its window.
@@ -487,12 +484,10 @@ TEST_F(ProjectCommandsTest, WordSearchWritesItsReport) {
     EXPECT_NE(report.find("Requirements document"), std::string::npos) << report;
 }
 
-TEST_F(ProjectCommandsTest, CommandsWithoutTheirWindowsStayDisabledAndSaySo) {
+TEST_F(ProjectCommandsTest, TheCommandsWithWindowsOfTheirOwnAreEnabledWithTheProject) {
     openThroughDialog(demo());
-    for (int id : kUnavailable) {
-        EXPECT_FALSE(enabled(id)) << id;
-        EXPECT_EQ(toolTip(id), kDiagramEditorMissing) << id;
-    }
+    EXPECT_TRUE(enabled(1391));
+    EXPECT_EQ(toolTip(1391), loadString(33178).str());
     // Parameters and Tools have their sheets.
     for (int id : {1070, 1067})
         EXPECT_TRUE(enabled(id)) << id;

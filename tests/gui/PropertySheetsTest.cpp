@@ -9,7 +9,6 @@
 #include "CProcessOverviewDialogView.h"
 #include "CQCDescDialogView.h"
 #include "CWorkflowEditorStarterDlgView.h"
-#include "DiagramEditorAvailability.h"
 #include "ExtendedPropertyPage.h"
 #include "ItemPropertySheet.h"
 #include "MeasureDialogView.h"
@@ -330,8 +329,7 @@ TEST_F(PropertySheetsTest, DiagramStarterAndHtmlContentPages) {
         auto* starter = sheet.findView<CWorkflowEditorStarterDlgView>();
         auto* button = starter->FindWindow(CWorkflowEditorStarterDlgView::IDC_EDIT_DIAGRAM);
         EXPECT_EQ(button->GetLabel(), "Edit Workflow");
-        EXPECT_FALSE(button->IsEnabled());
-        EXPECT_EQ(button->GetToolTipText(), kDiagramEditorMissing);
+        EXPECT_TRUE(button->IsEnabled());
         EXPECT_TRUE(starter->FindWindow(CWorkflowEditorStarterDlgView::IDC_FULLY_GENERATED)->IsShown());
         starter->setChecked(CWorkflowEditorStarterDlgView::IDC_FULLY_GENERATED, true);
         auto* content = sheet.findView<CEditContentView>();

@@ -206,6 +206,64 @@ TEST(WorkflowDiagramFileTest, SharedProjectAsksBeforeReplacingAFileChangedSinceI
     EXPECT_EQ(project.read(kAuditDiagram), "paper:800,600;\r\n");
 }
 
+// A diagram opened without its file, in a folder that holds the pictures
+// published before (a project made from a template that shipped only the
+// pictures): the first save asks before it replaces them; No saves nothing.
+// Only the files that this mode's save would replace count.
+TEST(WorkflowDiagramFileTest, FirstSaveAsksBeforeReplacingThePicturesPublishedBefore) {
+    const struct {
+        BOOL wpMap, roles, banner;
+        const char* uid;
+        const char* folder;
+        std::vector<std::string> present;
+        const char* named; // the names the question gives, empty when it does not ask
+    } cases[] = {
+        {0, 0, 0, "N10", "site/Process/Audit/", {"wf.png"}, "(wf.png)"},
+        {0, 0, 0, "N10", "site/Process/Audit/", {"map.data", "wfL2.png"}, "(wfL2.png, map.data)"},
+        {0, 1, 0, "N10", "site/Process/Audit/", {"roles.png"}, "(roles.png)"},
+        {1, 0, 0, "N10", "site/Process/Audit/", {"wpMapL2.png"}, "(wpMapL2.png)"},
+        {0, 0, 1, "N1", "site/Process/", {"banner.png", "banner.data"}, "(banner.png, banner.data)"},
+        // Another mode's picture, or none, is not this save's to replace.
+        {0, 0, 0, "N10", "site/Process/Audit/", {"roles.png", "banner.png"}, ""},
+        {0, 0, 0, "N10", "site/Process/Audit/", {}, ""},
+    };
+    for (const auto& c : cases) {
+        WorkflowProject project;
+        for (const std::string& name : c.present)
+            project.write(c.folder + name, "published " + name);
+        const std::string diagram = std::string(c.folder) + (c.banner ? "banner.ar" : "workflow.ar");
+        WorkflowDiagramFile file(project.manager.get(), project.item(c.uid), c.wpMap, c.roles, c.banner);
+        CFlowchartEntityContainer container;
+        file.loadDiagram(container);
+        container.add(std::make_unique<CFlowchartEntityBox>());
+        int exports = 0;
+        auto exportPictures = [&](int) { ++exports; };
+        const std::string what = std::string(c.folder) + " " + c.named;
+        if (*c.named) {
+            project.ui.answers.push_back(IDNO);
+            EXPECT_FALSE(file.saveDiagram(container, exportPictures)) << what;
+            auto messages = project.ui.takeMessageTexts();
+            ASSERT_EQ(messages.size(), 1u) << what;
+            EXPECT_NE(messages[0].find(c.named), std::string::npos) << messages[0];
+            EXPECT_NE(messages[0].find(diagram), std::string::npos) << messages[0];
+            EXPECT_FALSE(project.exists(diagram)) << what;
+            EXPECT_EQ(exports, 0) << what;
+            EXPECT_TRUE(container.isModified()) << what;
+            for (const std::string& name : c.present)
+                EXPECT_EQ(project.read(c.folder + name), "published " + name) << what;
+            project.ui.answers.push_back(IDYES);
+        }
+        EXPECT_TRUE(file.saveDiagram(container, exportPictures)) << what;
+        EXPECT_EQ(project.ui.takeMessageTexts().size(), *c.named ? 1u : 0u) << what;
+        EXPECT_TRUE(project.exists(diagram)) << what;
+        EXPECT_EQ(exports, 2) << what;
+        EXPECT_FALSE(container.isModified()) << what;
+        // Only the first save asks.
+        EXPECT_TRUE(file.saveDiagram(container, exportPictures)) << what;
+        EXPECT_TRUE(project.ui.takeMessageTexts().empty()) << what;
+    }
+}
+
 TEST(WorkflowDiagramFileTest, LoadAddsBoxesForChildWorkElements) {
     WorkflowProject project;
     project.write(kDeliveryDiagram,

@@ -17,8 +17,10 @@
 
 #include <gtk/gtk.h>
 #include <wx/clipbrd.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/mstream.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
@@ -32,6 +34,9 @@ constexpr const char* kCaption = "Diagram editor";
 const CSize kPaper(1000, 1000);
 // The window's first size: about the original's 551 x 284 dialog units.
 const wxSize kFirstClientSize(900, 560);
+// The paper shown beyond the diagram's right and bottom edges when the
+// window opens as large as the diagram.
+constexpr int kDiagramMargin = 24;
 // The least height of the canvas: a few grid rows and its scroll bars.
 constexpr int kLeastCanvasHeight = 160;
 
@@ -108,7 +113,7 @@ bool WorkflowEditorDlg::OnInitDialog() {
     m_canvas = new DiagramCanvas(this, *m_editor, m_container.get());
     m_editor->setBackgroundColor(RGB(255, 255, 255));
     m_editor->setVirtualSize(kPaper);
-    m_file = std::make_unique<WorkflowDiagramFile>(m_project, m_item, m_banner);
+    m_file = std::make_unique<WorkflowDiagramFile>(m_project, m_item, m_wpMap, m_roles, m_banner);
 
     auto* window = new wxBoxSizer(wxVERTICAL);
     window->Add(m_toolbar, 0, wxEXPAND);
@@ -142,8 +147,31 @@ bool WorkflowEditorDlg::OnInitDialog() {
 
     loadDiagram();
     m_editor->setModified(FALSE);
+    showWholeDiagram();
     m_canvas->SetFocus();
     return true;
+}
+
+void WorkflowEditorDlg::showWholeDiagram() {
+    // A diagram larger than the first size opens as large as it is, as far
+    // as the screen has room: nothing of it waits behind the scroll bars.
+    CSize extent(0, 0);
+    for (int i = 0; CDiagramEntity* entity = m_container->getAt(i); ++i) {
+        const CRect rect = entity->getRect();
+        extent.cx = std::max<LONG>(extent.cx, rect.right);
+        extent.cy = std::max<LONG>(extent.cy, rect.bottom);
+    }
+    const int screen = wxDisplay::GetFromWindow(this);
+    const wxRect area = wxDisplay(screen == wxNOT_FOUND ? 0u : unsigned(screen)).GetClientArea();
+    const wxSize frame = GetSize() - GetClientSize();
+    const wxSize margin(kDiagramMargin + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this),
+                        kDiagramMargin + wxSystemSettings::GetMetric(wxSYS_HSCROLL_Y, this));
+    const wxSize wanted(int(extent.cx) + margin.x, m_toolbar->GetSize().y + int(extent.cy) + margin.y);
+    const wxSize client = GetClientSize();
+    const wxSize larger(std::min(std::max(client.x, wanted.x), area.width - frame.x),
+                        std::min(std::max(client.y, wanted.y), area.height - frame.y));
+    if (larger.x > client.x || larger.y > client.y)
+        SetClientSize(larger);
 }
 
 void WorkflowEditorDlg::buildToolBar() {

@@ -74,6 +74,8 @@ private:
     void buildToolBar();
     void placeNode(UINT id);
     void repaintNow();
+    // Grows the window to show the whole diagram, within the screen.
+    void showWholeDiagram();
 
     Project* m_project;
     Item* m_item;
