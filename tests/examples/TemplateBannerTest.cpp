@@ -7,6 +7,7 @@
 #include "ProcessManager.h"
 #include "RecordingUserInterface.h"
 #include "RunProgram.h"
+#include "SiteChecks.h"
 #include "StdOption.h"
 #include "TempDir.h"
 #include "WorkflowDiagramFile.h"
@@ -21,15 +22,6 @@
 namespace {
 
 const std::string kTemplateHome = std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard/site/Home/";
-
-// The width and height a PNG file's header gives.
-std::pair<int, int> pngSize(const std::string& bytes) {
-    auto at = [&](size_t offset) {
-        return int((unsigned char)bytes[offset]) << 24 | int((unsigned char)bytes[offset + 1]) << 16 |
-               int((unsigned char)bytes[offset + 2]) << 8 | int((unsigned char)bytes[offset + 3]);
-    };
-    return bytes.size() < 24 ? std::pair(0, 0) : std::pair(at(16), at(20));
-}
 
 // The template's banner files are what the banner builder makes from the
 // program data: a change of the diagram nodes, their records, the picture

@@ -22,6 +22,16 @@ bool isPage(const fs::path& path) {
     return extension == ".htm" || extension == ".html";
 }
 
+std::pair<int, int> pngSize(const std::string& bytes) {
+    auto at = [&](size_t offset) {
+        return int(static_cast<unsigned char>(bytes[offset])) << 24 |
+               int(static_cast<unsigned char>(bytes[offset + 1])) << 16 |
+               int(static_cast<unsigned char>(bytes[offset + 2])) << 8 |
+               int(static_cast<unsigned char>(bytes[offset + 3]));
+    };
+    return bytes.size() < 24 ? std::pair(0, 0) : std::pair(at(16), at(20));
+}
+
 std::vector<std::string> localLinks(const std::string& page) {
     std::vector<std::string> links;
     static const std::regex attribute(R"re((?:href|src)\s*=\s*(?:"([^"]*)"|'([^']*)'))re", std::regex::icase);
