@@ -4,6 +4,7 @@
 #include "FileSystem.h"
 #include "Golden.h"
 #include "Item.h"
+#include "PngFile.h"
 #include "ProcessManager.h"
 #include "RecordingUserInterface.h"
 #include "RunProgram.h"
@@ -106,6 +107,42 @@ TEST(TemplateBannerTest, ANewProjectHasTheBannerWithItsButtons) {
          at = page.find("onclick=\"return ", at + 1))
         ++clickable;
     EXPECT_EQ(clickable, 8);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+}
+
+// The banner frame is as wide as the window, mostly wider than the banner:
+// right of the picture the page goes on in the banner's colours, and the
+// picture's last column (paper beyond its boxes' right edges) does not
+// show as a white line, in either language.
+TEST(TemplateBannerTest, TheBannerFrameGoesOnInTheBannersColoursRightOfThePicture) {
+    TempDir dir;
+    RecordingUserInterface ui;
+    ASSERT_TRUE(
+        platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/Common").c_str(), (dir / "P").c_str()));
+    ASSERT_TRUE(platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard").c_str(),
+                                   (dir / "P").c_str()));
+    ProcessManager manager((dir / "P/project.tvx").c_str(), nullptr, 0, 0);
+    const int frameHeight = StdOption::instance().getBannerHeight();
+    constexpr int kWindowWidth = 1100;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        manager.generateBanner(language);
+        const int pictureWidth =
+            pngSize(dir.read(language ? "P/site/Home/bannerL2.png" : "P/site/Home/banner.png")).first;
+        ASSERT_GT(kWindowWidth - 40, pictureWidth);
+        const DecodedPng shown = decodePng(screenshotInBrowser(
+            dir / (language ? "P/site/Home/topbanner2.htm" : "P/site/Home/topbanner1.htm"), dir / "browser",
+            kWindowWidth, frameHeight));
+        ASSERT_EQ(shown.width, kWindowWidth);
+        ASSERT_EQ(shown.height, frameHeight);
+        auto at = [&](int x, int y) { return shown.pixels[size_t(y) * shown.width + x]; };
+        // The title band's middle and the stripe along its foot.
+        for (int y : {frameHeight / 2, frameHeight - 2}) {
+            const std::uint32_t banner = at(pictureWidth - 2, y);
+            EXPECT_EQ(at(pictureWidth - 1, y), banner) << "row " << y;
+            EXPECT_EQ(at(kWindowWidth - 20, y), banner) << "row " << y;
+        }
+    }
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 }
 

@@ -119,3 +119,16 @@ BrowserRun loadAddressInBrowser(const std::string& address, const std::string& p
             result.consoleMessages.push_back(line);
     return result;
 }
+
+std::string screenshotInBrowser(const std::string& page, const std::string& profile, int width, int height) {
+    const std::string shot = profile + "/screenshot.png";
+    fs::create_directories(profile);
+    fs::remove(shot);
+    const ProgramResult run =
+        runProgram({"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profile,
+                    "--hide-scrollbars", "--virtual-time-budget=3000",
+                    "--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                    "--screenshot=" + shot, "file://" + page});
+    EXPECT_EQ(run.exitCode, 0) << "chromium could not run (the install script installs it)\n" << run.errors;
+    return readFile(shot);
+}

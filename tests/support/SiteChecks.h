@@ -45,3 +45,6 @@ struct BrowserRun {
 BrowserRun loadInBrowser(const std::string& page, const std::string& profile);
 // The same for an address ("http://...").
 BrowserRun loadAddressInBrowser(const std::string& address, const std::string& profile);
+// The PNG bytes of what a headless browser shows of the page in a window of
+// that size; empty, and the test failed, when the browser cannot run.
+std::string screenshotInBrowser(const std::string& page, const std::string& profile, int width, int height);
