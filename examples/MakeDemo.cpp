@@ -204,6 +204,9 @@ void drawWorkflow(DemoBuilder& demo, ProcessItem* flow) {
     for (int lane = 0; lane < 4; ++lane) {
         auto swimlane = std::make_unique<Swimlane>(&demo.manager());
         swimlane->setOrientation(Swimlane::kHorizontal);
+        // A UML swimlane stays open at its far end; a pool is closed on
+        // every side, which the stacked lanes of a picture want.
+        swimlane->setLaneKind(Swimlane::kBpmnPool);
         swimlane->setHeaderColor(0xE8, 0xE6, 0xE1);
         swimlane->setFontSize(12);
         bound(diagram, demo, std::move(swimlane), lanes[lane],
