@@ -17,6 +17,7 @@
 #include "Item.h"
 #include "PrivateProfile.h"
 #include "ProcessManager.h"
+#include "ProgramData.h"
 #include "SiteBanner.h"
 #include "StdOption.h"
 
@@ -28,15 +29,11 @@
 
 namespace {
 
-// 1 December 2026, noon UTC: the time the demo and the template carry.
-constexpr std::time_t kFixedTime = 1796126400;
-
 const char* const kShippedFiles[] = {"banner.ar", "banner.png", "bannerL2.png", "banner.data"};
 
 void makeBanner(const std::filesystem::path& data, const std::filesystem::path& project,
                 const std::filesystem::path& target) {
-    if (!platform::copyTree((data / "Data/Common").c_str(), project.c_str()) ||
-        !platform::copyTree((data / "Data/SiteTemplates/Standard").c_str(), project.c_str()))
+    if (!programdata::makeProjectFolder(data, project))
         throw std::runtime_error("cannot copy the program data into " + project.string());
     const std::string settings = (project / "project.tvx").string();
     // Both languages' pictures ship: a project may take either.
@@ -44,7 +41,7 @@ void makeBanner(const std::filesystem::path& data, const std::filesystem::path& 
     ProcessManager manager(settings.c_str(), nullptr, 0, 0);
     const CString buttons = (data / "Data/Common/images/BannerButtons/").c_str();
     sitebanner::build(manager, StdOption::instance().getSiteName(), StdOption::instance().getSiteNameL2(),
-                      buttons, kFixedTime);
+                      buttons, programdata::kFixedTime);
     const CString home = manager.getProjectDirectory() + manager.getHomeItem()->getFolder(1, 1);
     std::filesystem::create_directories(target);
     auto ship = [&](const char* name) {
@@ -64,7 +61,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_banner <data folder> <target folder>\n");
         return 2;
     }
-    CTime::setClockForTests(kFixedTime);
+    CTime::setClockForTests(programdata::kFixedTime);
     char pattern[] = "/tmp/make_banner.XXXXXX";
     const char* scratch = mkdtemp(pattern);
     if (!scratch) {

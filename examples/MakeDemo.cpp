@@ -36,6 +36,7 @@
 #include "PrivateProfile.h"
 #include "ProcessItem.h"
 #include "ProcessManager.h"
+#include "ProgramData.h"
 #include "SiteBanner.h"
 #include "StdOption.h"
 #include "Swimlane.h"
@@ -148,9 +149,6 @@ void writeDocument(const CString& path, const char* title,
         throw std::runtime_error(std::string("cannot write ") + path.str());
 }
 
-// 1 December 2026, noon UTC: the demo's dates and its pictures' time.
-constexpr std::time_t kFixedTime = 1796126400;
-
 // The pictures that the demo's picture nodes show, drawn by scripts/make-icons.
 const CString kPictureFolder = TOLVANE_DEMO_PICTURES "/";
 
@@ -197,13 +195,16 @@ CWF_Image& pictureLink(DiagramBuilder& diagram, ProcessItem* owner, const char* 
 // procedures the activities follow and the way to the glossary below.
 void drawWorkflow(DemoBuilder& demo, ProcessItem* flow) {
     DiagramBuilder diagram(demo.manager(), flow, DiagramBuilder::Mode::workflow, CSize(1100, 520),
-                           kFixedTime);
+                           programdata::kFixedTime);
     const char* const lanes[] = {"Analyst", "Quality manager", "Developer", "Tester"};
     constexpr int laneTop = 10, laneHeight = 100, laneLeft = 10, laneRight = 1060;
     auto middle = [&](int lane) { return laneTop + lane * laneHeight + laneHeight / 2; };
     for (int lane = 0; lane < 4; ++lane) {
         auto swimlane = std::make_unique<Swimlane>(&demo.manager());
         swimlane->setOrientation(Swimlane::kHorizontal);
+        // A UML swimlane stays open at its far end; a pool is closed on
+        // every side, which the stacked lanes of a picture want.
+        swimlane->setLaneKind(Swimlane::kBpmnPool);
         swimlane->setHeaderColor(0xE8, 0xE6, 0xE1);
         swimlane->setFontSize(12);
         bound(diagram, demo, std::move(swimlane), lanes[lane],
@@ -262,7 +263,8 @@ void drawWorkflow(DemoBuilder& demo, ProcessItem* flow) {
 // The role map of the demo's role group: the quality manager above the
 // three roles whose work he reviews, joined as an organisation chart.
 void drawRoleMap(DemoBuilder& demo, ProcessItem* group) {
-    DiagramBuilder diagram(demo.manager(), group, DiagramBuilder::Mode::roleMap, CSize(700, 400), kFixedTime);
+    DiagramBuilder diagram(demo.manager(), group, DiagramBuilder::Mode::roleMap, CSize(700, 400),
+                           programdata::kFixedTime);
     auto role = [&](const char* name, int left, int top) -> CFlowchartEntity& {
         return bound(diagram, demo, std::make_unique<CRoleBox>(&demo.manager()), name,
                      CRect(left, top, left + 130, top + 70));
@@ -279,7 +281,7 @@ void drawRoleMap(DemoBuilder& demo, ProcessItem* group) {
 // from it.
 void drawWorkProductMap(DemoBuilder& demo, ProcessItem* overview) {
     DiagramBuilder diagram(demo.manager(), overview, DiagramBuilder::Mode::workProductMap, CSize(800, 400),
-                           kFixedTime);
+                           programdata::kFixedTime);
     const char* const columns[] = {"Requirements", "Development", "Testing"};
     constexpr int columnWidth = 200, boxWidth = 150, boxHeight = 60, firstTop = 60, secondTop = 160;
     for (int c = 0; c < 3; ++c) {
@@ -1019,7 +1021,7 @@ void build(ProcessManager& manager, const CString& bannerButtons) {
     drawRoleMap(demo, demo.item("Roles"));
     // The banner of the template, with the demo's name.
     sitebanner::build(manager, StdOption::instance().getSiteName(), StdOption::instance().getSiteNameL2(),
-                      bannerButtons, kFixedTime);
+                      bannerButtons, programdata::kFixedTime);
 
     manager.saveMenuTree();
     // The demo comes with its site generated, so that the first "View
@@ -1052,9 +1054,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "make_demo: %s exists already\n", target.c_str());
         return 1;
     }
-    CTime::setClockForTests(kFixedTime);
-    if (!platform::copyTree((data / "Data/Common").c_str(), target.c_str()) ||
-        !platform::copyTree((data / "Data/SiteTemplates/Standard").c_str(), target.c_str())) {
+    CTime::setClockForTests(programdata::kFixedTime);
+    if (!programdata::makeProjectFolder(data, target)) {
         std::fprintf(stderr, "make_demo: cannot copy the program data into %s\n", target.c_str());
         return 1;
     }

@@ -53,7 +53,8 @@ void build(ProcessManager& manager, const CString& title, const CString& titleL2
     DiagramBuilder banner(manager, home, DiagramBuilder::Mode::banner, CSize(kWidth, kHeight), clock);
     // A box fills up to its right and bottom edges, not on them: the band
     // covers the whole banner frame, and the picture's last row and column,
-    // beyond the frame, stay paper.
+    // beyond the frame, stay paper. The banner page's style sheet
+    // ("body.siteBanner") goes on in these colours right of the picture.
     band(banner, CRect(0, 0, kWidth, kHeight), 0x1B, 0x31, 0x50);
     band(banner, CRect(0, kHeight - 6, kWidth, kHeight), 0xE0, 0xA0, 0x30);
 

@@ -98,17 +98,6 @@ void expectEveryLocalLinkOfTheDemoResolves(const std::string& project,
     EXPECT_GT(count.links, 300);
 }
 
-// The width and height that a PNG file's header gives.
-std::pair<int, int> pngSize(const std::string& bytes) {
-    auto at = [&](size_t offset) {
-        return int(static_cast<unsigned char>(bytes[offset])) << 24 |
-               int(static_cast<unsigned char>(bytes[offset + 1])) << 16 |
-               int(static_cast<unsigned char>(bytes[offset + 2])) << 8 |
-               int(static_cast<unsigned char>(bytes[offset + 3]));
-    };
-    return bytes.size() < 24 ? std::pair(0, 0) : std::pair(at(16), at(20));
-}
-
 // The image maps of the site: each maps a picture that is there, and each of
 // its areas leads to a page that exists (or to another address).
 TEST_F(DemoSiteTest, EveryImageMapLeadsToPagesThatExist) {

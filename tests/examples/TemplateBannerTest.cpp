@@ -4,9 +4,11 @@
 #include "FileSystem.h"
 #include "Golden.h"
 #include "Item.h"
+#include "PngFile.h"
 #include "ProcessManager.h"
 #include "RecordingUserInterface.h"
 #include "RunProgram.h"
+#include "SiteChecks.h"
 #include "StdOption.h"
 #include "TempDir.h"
 #include "WorkflowDiagramFile.h"
@@ -21,15 +23,6 @@
 namespace {
 
 const std::string kTemplateHome = std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard/site/Home/";
-
-// The width and height a PNG file's header gives.
-std::pair<int, int> pngSize(const std::string& bytes) {
-    auto at = [&](size_t offset) {
-        return int((unsigned char)bytes[offset]) << 24 | int((unsigned char)bytes[offset + 1]) << 16 |
-               int((unsigned char)bytes[offset + 2]) << 8 | int((unsigned char)bytes[offset + 3]);
-    };
-    return bytes.size() < 24 ? std::pair(0, 0) : std::pair(at(16), at(20));
-}
 
 // The template's banner files are what the banner builder makes from the
 // program data: a change of the diagram nodes, their records, the picture
@@ -114,6 +107,42 @@ TEST(TemplateBannerTest, ANewProjectHasTheBannerWithItsButtons) {
          at = page.find("onclick=\"return ", at + 1))
         ++clickable;
     EXPECT_EQ(clickable, 8);
+    EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+}
+
+// The banner frame is as wide as the window, mostly wider than the banner:
+// right of the picture the page goes on in the banner's colours, and the
+// picture's last column (paper beyond its boxes' right edges) does not
+// show as a white line, in either language.
+TEST(TemplateBannerTest, TheBannerFrameGoesOnInTheBannersColoursRightOfThePicture) {
+    TempDir dir;
+    RecordingUserInterface ui;
+    ASSERT_TRUE(
+        platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/Common").c_str(), (dir / "P").c_str()));
+    ASSERT_TRUE(platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard").c_str(),
+                                   (dir / "P").c_str()));
+    ProcessManager manager((dir / "P/project.tvx").c_str(), nullptr, 0, 0);
+    const int frameHeight = StdOption::instance().getBannerHeight();
+    constexpr int kWindowWidth = 1100;
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        manager.generateBanner(language);
+        const int pictureWidth =
+            pngSize(dir.read(language ? "P/site/Home/bannerL2.png" : "P/site/Home/banner.png")).first;
+        ASSERT_GT(kWindowWidth - 40, pictureWidth);
+        const DecodedPng shown = decodePng(screenshotInBrowser(
+            dir / (language ? "P/site/Home/topbanner2.htm" : "P/site/Home/topbanner1.htm"), dir / "browser",
+            kWindowWidth, frameHeight));
+        ASSERT_EQ(shown.width, kWindowWidth);
+        ASSERT_EQ(shown.height, frameHeight);
+        auto at = [&](int x, int y) { return shown.pixels[size_t(y) * shown.width + x]; };
+        // The title band's middle and the stripe along its foot.
+        for (int y : {frameHeight / 2, frameHeight - 2}) {
+            const std::uint32_t banner = at(pictureWidth - 2, y);
+            EXPECT_EQ(at(pictureWidth - 1, y), banner) << "row " << y;
+            EXPECT_EQ(at(kWindowWidth - 20, y), banner) << "row " << y;
+        }
+    }
     EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
 }
 

@@ -22,6 +22,16 @@ bool isPage(const fs::path& path) {
     return extension == ".htm" || extension == ".html";
 }
 
+std::pair<int, int> pngSize(const std::string& bytes) {
+    auto at = [&](size_t offset) {
+        return int(static_cast<unsigned char>(bytes[offset])) << 24 |
+               int(static_cast<unsigned char>(bytes[offset + 1])) << 16 |
+               int(static_cast<unsigned char>(bytes[offset + 2])) << 8 |
+               int(static_cast<unsigned char>(bytes[offset + 3]));
+    };
+    return bytes.size() < 24 ? std::pair(0, 0) : std::pair(at(16), at(20));
+}
+
 std::vector<std::string> localLinks(const std::string& page) {
     std::vector<std::string> links;
     static const std::regex attribute(R"re((?:href|src)\s*=\s*(?:"([^"]*)"|'([^']*)'))re", std::regex::icase);
@@ -108,4 +118,17 @@ BrowserRun loadAddressInBrowser(const std::string& address, const std::string& p
         if (line.find(":CONSOLE") != std::string::npos)
             result.consoleMessages.push_back(line);
     return result;
+}
+
+std::string screenshotInBrowser(const std::string& page, const std::string& profile, int width, int height) {
+    const std::string shot = profile + "/screenshot.png";
+    fs::create_directories(profile);
+    fs::remove(shot);
+    const ProgramResult run =
+        runProgram({"chromium", "--headless", "--no-sandbox", "--disable-gpu", "--user-data-dir=" + profile,
+                    "--hide-scrollbars", "--virtual-time-budget=3000",
+                    "--window-size=" + std::to_string(width) + "," + std::to_string(height),
+                    "--screenshot=" + shot, "file://" + page});
+    EXPECT_EQ(run.exitCode, 0) << "chromium could not run (the install script installs it)\n" << run.errors;
+    return readFile(shot);
 }

@@ -7,12 +7,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The bytes of a file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 // Whether the path names an HTML page (".htm" or ".html", in any case).
 bool isPage(const std::filesystem::path& path);
+// The width and height that the header of a PNG file's bytes gives; 0 x 0
+// when there are too few bytes.
+std::pair<int, int> pngSize(const std::string& bytes);
 
 // The local links of a page: href and src attributes, and the quoted paths
 // of the navigation tree's script, as the browser resolves them.
@@ -41,3 +45,6 @@ struct BrowserRun {
 BrowserRun loadInBrowser(const std::string& page, const std::string& profile);
 // The same for an address ("http://...").
 BrowserRun loadAddressInBrowser(const std::string& address, const std::string& profile);
+// The PNG bytes of what a headless browser shows of the page in a window of
+// that size; empty, and the test failed, when the browser cannot run.
+std::string screenshotInBrowser(const std::string& page, const std::string& profile, int width, int height);
