@@ -1,7 +1,9 @@
 #include "CNameAndGraphicalProperty.h"
 
+#include "ActivitySymbols.h"
 #include "CActivityBox.h"
 #include "CFODropColorButton.h"
+#include "DiagramDC.h"
 #include "Item.h"
 #include "NotationSample.h"
 #include "PropertyDialogControls.h"
@@ -90,7 +92,6 @@ struct SampleLook {
     int style = 10;
     int taskType = 0;
     int marker = -1; // index into kMarkerBoxes' order of setMarkers, -1 none
-    int trigger = 0;
 };
 
 wxStaticBitmap* newSample(wxWindow* parent, int id, const SampleLook& look, int width, int height) {
@@ -103,11 +104,21 @@ wxStaticBitmap* newSample(wxWindow* parent, int id, const SampleLook& look, int 
     int markers[6] = {0, 0, 0, 0, 0, 0};
     if (look.marker >= 0)
         markers[look.marker] = 1;
-    if (look.trigger)
-        markers[5] = 1;
     box.setMarkers(markers[0], markers[1], markers[2], markers[3], markers[4], markers[5]);
-    box.setEventTrigger(look.trigger);
     return newNotationPicture(parent, id, box, parent->FromDIP(width), parent->FromDIP(height));
+}
+
+// The trigger's symbol as the box draws it in its top left corner, on white
+// as the other pictures are. A whole box at the height of a row would cut
+// the symbol and lay the collapsed marker over it.
+wxStaticBitmap* newTriggerPicture(wxWindow* parent, int trigger) {
+    constexpr int kSide = ActivitySymbols::kTriggerSize + 2;
+    DiagramPicture picture(kSide, kSide, RGB(255, 255, 255));
+    {
+        DiagramDC dc(picture);
+        dc.DrawPicture(1, 1, ActivitySymbols::eventTrigger(trigger));
+    }
+    return new wxStaticBitmap(parent, wxID_ANY, toBitmap(picture));
 }
 
 } // namespace
@@ -281,9 +292,7 @@ CNameAndGraphicalProperty::CNameAndGraphicalProperty(CActivityBox* node, EditorW
             events->Add(triggerRadios[first + 1], 0, wxALIGN_CENTER);
         else
             events->AddSpacer(1);
-        events->Add(newSample(this, wxID_ANY,
-                              {CActivityBox::kEventSubProcess, 10, 0, -1, kTriggerRadios[first].value}, 44,
-                              26));
+        events->Add(newTriggerPicture(this, kTriggerRadios[first].value), 0, wxALIGN_CENTER_VERTICAL);
     }
 
     auto* bpmnTop = new wxBoxSizer(wxHORIZONTAL);
