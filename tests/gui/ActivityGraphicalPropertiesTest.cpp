@@ -3,6 +3,7 @@
 // (and the rename of a bound item, folder included), and that Cancel writes
 // nothing.
 
+#include "ActivitySymbols.h"
 #include "CActivityBox.h"
 #include "CNameAndGraphicalProperty.h"
 #include "DialogLook.h"
@@ -14,6 +15,7 @@
 
 #include <wx/combobox.h>
 #include <wx/filedlg.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
 #include <fstream>
@@ -258,6 +260,46 @@ TEST_F(ActivityGraphicalPropertiesTest, TooltipsComeFromTheStringTableWrapped) {
     task.Replace("\n", " ");
     EXPECT_TRUE(task.StartsWith("A BPMN Task is an atomic Activity")) << task;
     EXPECT_EQ(dialog.FindWindow(Dlg::IDC_GET)->GetToolTipText(), "");
+}
+
+// Whether the picture shows the symbol whole somewhere: every opaque pixel
+// of the symbol at one place, in its colour.
+bool showsWhole(const wxImage& picture, const DiagramPicture& symbol) {
+    for (int top = 0; top + symbol.height() <= picture.GetHeight(); ++top)
+        for (int left = 0; left + symbol.width() <= picture.GetWidth(); ++left) {
+            bool same = true;
+            for (int y = 0; same && y < symbol.height(); ++y)
+                for (int x = 0; same && x < symbol.width(); ++x) {
+                    if (symbol.alpha(x, y) != 255)
+                        continue;
+                    const COLORREF color = symbol.pixel(x, y);
+                    same = picture.GetRed(left + x, top + y) == (color & 0xFF) &&
+                           picture.GetGreen(left + x, top + y) == ((color >> 8) & 0xFF) &&
+                           picture.GetBlue(left + x, top + y) == ((color >> 16) & 0xFF);
+                }
+            if (same)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(ActivityGraphicalPropertiesTest, EachTriggerRowShowsItsWholeSymbol) {
+    auto box = makeBox(m_project.get(), {8, 10, 0, 1, 0, 2});
+    Dlg dialog(box.get(), nullptr, nullptr);
+    std::vector<wxImage> pictures;
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* picture = dynamic_cast<wxStaticBitmap*>(child))
+            pictures.push_back(picture->GetBitmap().ConvertToImage());
+    // A row's picture is that of its interrupting trigger.
+    for (const auto& choice : Dlg::kTriggerRadios) {
+        if (ActivitySymbols::isNonInterrupting(choice.value))
+            continue;
+        const DiagramPicture& symbol = ActivitySymbols::eventTrigger(choice.value);
+        bool shown = false;
+        for (const wxImage& picture : pictures)
+            shown = shown || showsWhole(picture, symbol);
+        EXPECT_TRUE(shown) << "trigger " << choice.value;
+    }
 }
 
 // The service that the box binds itself through: "Select" answers Design.

@@ -1,7 +1,9 @@
 #include "CNameAndGraphicalProperty.h"
 
+#include "ActivitySymbols.h"
 #include "CActivityBox.h"
 #include "CFODropColorButton.h"
+#include "DiagramDC.h"
 #include "Item.h"
 #include "NotationSample.h"
 #include "PropertyDialogControls.h"
@@ -51,27 +53,10 @@ namespace {
 
 const char* const kFirstNameLabel = "Name (first language):";
 const char* const kSecondNameLabel = "Name (second language):";
-
-std::vector<int> idsOf(const std::vector<CNameAndGraphicalProperty::Choice>& choices) {
-    std::vector<int> ids;
-    for (const auto& choice : choices)
-        ids.push_back(choice.id);
-    return ids;
-}
-
-int idOfValue(const std::vector<CNameAndGraphicalProperty::Choice>& choices, int value) {
-    for (const auto& choice : choices)
-        if (choice.value == value)
-            return choice.id;
-    return 0;
-}
-
-int valueOfId(const std::vector<CNameAndGraphicalProperty::Choice>& choices, int id, int otherwise) {
-    for (const auto& choice : choices)
-        if (choice.id == id)
-            return choice.value;
-    return otherwise;
-}
+// The colour scheme shown for the plaques, triangles and bitmaps, and a
+// value no colour radio stands for.
+constexpr int kWhiteScheme = 8;
+constexpr int kNoScheme = -1;
 
 // The tooltips: the controls (radio or check box, and its picture) and
 // their string. The sequential multi-instance's text has the id of its
@@ -90,7 +75,6 @@ struct SampleLook {
     int style = 10;
     int taskType = 0;
     int marker = -1; // index into kMarkerBoxes' order of setMarkers, -1 none
-    int trigger = 0;
 };
 
 wxStaticBitmap* newSample(wxWindow* parent, int id, const SampleLook& look, int width, int height) {
@@ -103,11 +87,21 @@ wxStaticBitmap* newSample(wxWindow* parent, int id, const SampleLook& look, int 
     int markers[6] = {0, 0, 0, 0, 0, 0};
     if (look.marker >= 0)
         markers[look.marker] = 1;
-    if (look.trigger)
-        markers[5] = 1;
     box.setMarkers(markers[0], markers[1], markers[2], markers[3], markers[4], markers[5]);
-    box.setEventTrigger(look.trigger);
     return newNotationPicture(parent, id, box, parent->FromDIP(width), parent->FromDIP(height));
+}
+
+// The trigger's symbol as the box draws it in its top left corner, on white
+// as the other pictures are. A whole box at the height of a row would cut
+// the symbol and lay the collapsed marker over it.
+wxStaticBitmap* newTriggerPicture(wxWindow* parent, int trigger) {
+    constexpr int kSide = ActivitySymbols::kTriggerSize + 2;
+    DiagramPicture picture(kSide, kSide, RGB(255, 255, 255));
+    {
+        DiagramDC dc(picture);
+        dc.DrawPicture(1, 1, ActivitySymbols::eventTrigger(trigger));
+    }
+    return new wxStaticBitmap(parent, wxID_ANY, toBitmap(picture));
 }
 
 } // namespace
@@ -281,9 +275,7 @@ CNameAndGraphicalProperty::CNameAndGraphicalProperty(CActivityBox* node, EditorW
             events->Add(triggerRadios[first + 1], 0, wxALIGN_CENTER);
         else
             events->AddSpacer(1);
-        events->Add(newSample(this, wxID_ANY,
-                              {CActivityBox::kEventSubProcess, 10, 0, -1, kTriggerRadios[first].value}, 44,
-                              26));
+        events->Add(newTriggerPicture(this, kTriggerRadios[first].value), 0, wxALIGN_CENTER_VERTICAL);
     }
 
     auto* bpmnTop = new wxBoxSizer(wxHORIZONTAL);
@@ -346,30 +338,32 @@ bool CNameAndGraphicalProperty::OnInitDialog() {
     m_color = m_node->getTextColor();
     TolvaneDialog::OnInitDialog();
     m_fields.show(this, *m_node);
-    checkRadio(this, idsOf(kTriggerRadios), idOfValue(kTriggerRadios, m_node->getEventTrigger()));
+    RadioGroup(kTriggerRadios).check(this, m_node->getEventTrigger());
 
     const int kind = m_node->getNotationKind();
     const int style = m_node->getStyle();
+    const RadioGroup kinds(kKindRadios);
+    const RadioGroup taskTypes(kTaskTypeRadios);
     int notation = 0;
-    int color = 0;
+    int scheme = kNoScheme;
     if (kind == CActivityBox::kArtistic || kind == CActivityBox::kTriangle) {
         for (const auto& choice : kArtisticRadios)
             if (choice.kind == kind && choice.style == style)
                 notation = choice.id;
-        color = idOfValue(kColorRadios, 8);
+        scheme = kWhiteScheme;
     } else if (kind == CActivityBox::kCustomBitmap) {
         notation = IDC_CUSTOM_BMP;
-        color = idOfValue(kColorRadios, 8);
-    } else if (const int id = idOfValue(kKindRadios, kind)) {
+        scheme = kWhiteScheme;
+    } else if (const int id = kinds.idOf(kind)) {
         notation = id;
-        color = idOfValue(kColorRadios, style);
+        scheme = style;
     }
     checkRadio(this, notationRadios(), notation);
-    checkRadio(this, idsOf(kColorRadios), color);
+    RadioGroup(kColorRadios).check(this, scheme);
     if (kind == CActivityBox::kTask || kind == CActivityBox::kCallActivity)
-        checkRadio(this, idsOf(kTaskTypeRadios), idOfValue(kTaskTypeRadios, m_node->getTaskType()));
+        taskTypes.check(this, m_node->getTaskType());
     else
-        checkRadio(this, idsOf(kTaskTypeRadios), 0);
+        checkRadio(this, taskTypes.ids(), 0);
     applyEnablingRules();
     return true;
 }
@@ -442,15 +436,19 @@ void CNameAndGraphicalProperty::OnOK() {
     m_node->setCustomBitmap(m_customBitmap);
     m_node->setMarkers(m_loop, m_compensation, m_adHoc, m_parallelMultiInstance, m_sequentialMultiInstance,
                        m_collapsed);
-    m_node->setEventTrigger(valueOfId(kTriggerRadios, checkedRadio(this, idsOf(kTriggerRadios)), 0));
+    int trigger = 0;
+    RadioGroup(kTriggerRadios).getChecked(this, trigger);
+    m_node->setEventTrigger(trigger);
 
     const int notation = checkedRadio(this, notationRadios());
-    if (const int kind = valueOfId(kKindRadios, notation, -1); kind >= 0) {
+    if (int kind = 0; RadioGroup(kKindRadios).getChecked(this, kind)) {
         m_node->setNotationKind(kind);
-        if (const int color = checkedRadio(this, idsOf(kColorRadios)))
-            m_node->setStyle(valueOfId(kColorRadios, color, m_node->getStyle()));
-        if (notation == IDC_TASK || notation == IDC_CALL_ACTIVITY)
-            m_node->setTaskType(valueOfId(kTaskTypeRadios, checkedRadio(this, idsOf(kTaskTypeRadios)), 0));
+        if (int style = 0; RadioGroup(kColorRadios).getChecked(this, style))
+            m_node->setStyle(style);
+        if (int taskType = 0; notation == IDC_TASK || notation == IDC_CALL_ACTIVITY) {
+            RadioGroup(kTaskTypeRadios).getChecked(this, taskType);
+            m_node->setTaskType(taskType);
+        }
     } else if (notation == IDC_CUSTOM_BMP) {
         m_node->setNotationKind(CActivityBox::kCustomBitmap);
         m_node->setStyle(9);

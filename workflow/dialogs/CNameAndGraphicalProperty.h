@@ -9,6 +9,7 @@
 // its item's sheet.
 
 #include "ItemNodeFields.h"
+#include "RadioGroup.h"
 #include "TolvaneDialog.h"
 
 #include <vector>
@@ -43,10 +44,7 @@ public:
         IDC_EVENT_SUB_PROCESS = 1159,
     };
     // A choice: its radio and the value it stands for.
-    struct Choice {
-        int id;
-        int value;
-    };
+    using Choice = RadioGroup::Radio;
     // The artistic radios: kind 0 or 2 and a style.
     struct ArtisticChoice {
         int id;

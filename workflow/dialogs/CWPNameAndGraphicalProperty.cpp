@@ -43,24 +43,17 @@ const std::vector<CWPNameAndGraphicalProperty::ColorSet> CWPNameAndGraphicalProp
 
 namespace {
 
-using Dlg = CWPNameAndGraphicalProperty;
-
 const char* const kFirstNameLabel = "Name (first language):";
 const char* const kSecondNameLabel = "Name (second language):";
 constexpr int kWhiteSet = 8;
+// A colour set no radio stands for.
+constexpr int kNoSet = -1;
 constexpr int kArtisticCount = 9;
 constexpr int kBpmnCount = 7;
 
 const char* const kBpmnTexts[kBpmnCount] = {
     "Data Object", "Data Object Collection", "Data Input", "Data Input Collection",
     "Data Output", "Data Output Collection", "Data Store"};
-
-int idOfColorSet(int set) {
-    for (const auto& radio : Dlg::kColorRadios)
-        if (radio.set == set)
-            return radio.id;
-    return 0;
-}
 
 // An untitled node of the look, drawn by its painter, for the pictures.
 wxStaticBitmap* newSample(wxWindow* parent, int kind, int picture, int width, int height) {
@@ -82,10 +75,7 @@ std::vector<int> CWPNameAndGraphicalProperty::representationIds() {
 }
 
 std::vector<int> CWPNameAndGraphicalProperty::colorIds() {
-    std::vector<int> ids;
-    for (const auto& radio : kColorRadios)
-        ids.push_back(radio.id);
-    return ids;
+    return RadioGroup(kColorRadios).ids();
 }
 
 CWPNameAndGraphicalProperty::CWPNameAndGraphicalProperty(CWPBox* node, EditorWindow* editorWindow,
@@ -151,7 +141,7 @@ CWPNameAndGraphicalProperty::CWPNameAndGraphicalProperty(CWPBox* node, EditorWin
         for (size_t column = 0; column < 3; ++column) {
             const size_t i = column * 3 + row;
             auto* cell = new wxBoxSizer(wxVERTICAL);
-            cell->Add(newSample(this, CWPBox::kObjectNode, kColorRadios[i].set, 44, 22), 0,
+            cell->Add(newSample(this, CWPBox::kObjectNode, kColorRadios[i].value, 44, 22), 0,
                       wxALIGN_CENTER_HORIZONTAL);
             cell->Add(colors[i], 0, wxALIGN_CENTER_HORIZONTAL);
             colorGrid->Add(cell);
@@ -196,24 +186,24 @@ bool CWPNameAndGraphicalProperty::OnInitDialog() {
     const int kind = m_node->getRepresentation();
     const int picture = m_node->getPicture();
     int representation = 0;
-    int color = 0;
+    int set = kNoSet;
     if (kind == CWPBox::kArtistic) {
         for (const auto& radio : kRepresentationRadios)
             if (radio.kind == kind && radio.picture == picture)
                 representation = radio.id;
-        color = idOfColorSet(kWhiteSet);
+        set = kWhiteSet;
     } else if (kind == CWPBox::kCustomBitmap) {
         representation = IDC_CUSTOM_BMP;
-        color = idOfColorSet(kWhiteSet);
+        set = kWhiteSet;
     } else {
         for (const auto& radio : kRepresentationRadios)
             if (radio.kind == kind)
                 representation = radio.id;
         if (representation)
-            color = idOfColorSet(picture);
+            set = picture;
     }
     checkRadio(this, representationIds(), representation);
-    checkRadio(this, colorIds(), color);
+    RadioGroup(kColorRadios).check(this, set);
     return true;
 }
 
@@ -249,10 +239,8 @@ void CWPNameAndGraphicalProperty::OnOK() {
             m_node->setRepresentation(CWPBox::kCustomBitmap);
         } else {
             m_node->setRepresentation(radio.kind);
-            const int color = checkedRadio(this, colorIds());
-            for (const auto& set : kColorRadios)
-                if (set.id == color)
-                    m_node->setPicture(set.set);
+            if (int set = 0; RadioGroup(kColorRadios).getChecked(this, set))
+                m_node->setPicture(set);
         }
     }
     ItemNodeFields::storeNames(*m_node, typed.name, typed.nameL2);

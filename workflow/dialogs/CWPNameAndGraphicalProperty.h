@@ -8,6 +8,7 @@
 // "Edit attributes and links" act at once.
 
 #include "ItemNodeFields.h"
+#include "RadioGroup.h"
 #include "TolvaneDialog.h"
 
 #include <vector>
@@ -43,10 +44,7 @@ public:
     // The representation radios in the order made, one radio group.
     static const std::vector<Representation> kRepresentationRadios;
     // The colour radios and their colour sets, column by column.
-    struct ColorSet {
-        int id;
-        int set;
-    };
+    using ColorSet = RadioGroup::Radio;
     static const std::vector<ColorSet> kColorRadios;
     static std::vector<int> representationIds();
     static std::vector<int> colorIds();

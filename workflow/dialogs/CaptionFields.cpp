@@ -12,14 +12,23 @@ void CaptionFields::fillLists(wxWindow* dialog, const CString& fontName, int fon
     controls::fitListsToEntries(dialog, {m_sizeId});
 }
 
+bool CaptionFields::readTexts(wxWindow* dialog, CString& text, CString& textL2) const {
+    CString first;
+    CString second;
+    if (!propertycontrols::readStoredText(dialog, m_textId, m_textLabel, first) ||
+        !propertycontrols::readStoredText(dialog, m_textL2Id, m_textL2Label, second))
+        return false;
+    text = first;
+    textL2 = second;
+    return true;
+}
+
 bool CaptionFields::read(wxWindow* dialog, CString& text, CString& textL2, CString& fontName,
                          int& fontSize) const {
     CString first;
     CString second;
     CString face;
-    if (!propertycontrols::readStoredText(dialog, m_textId, m_textLabel, first) ||
-        !propertycontrols::readStoredText(dialog, m_textL2Id, m_textL2Label, second) ||
-        !propertycontrols::readFontName(dialog, m_fontId, face))
+    if (!readTexts(dialog, first, second) || !propertycontrols::readFontName(dialog, m_fontId, face))
         return false;
     text = first;
     textL2 = second;

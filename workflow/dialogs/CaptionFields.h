@@ -22,6 +22,8 @@ public:
     // What is typed or chosen; false after telling the user of text or a
     // face that a record cannot hold (nothing read then).
     bool read(wxWindow* dialog, CString& text, CString& textL2, CString& fontName, int& fontSize) const;
+    // The two texts alone, as read takes them.
+    bool readTexts(wxWindow* dialog, CString& text, CString& textL2) const;
 
 private:
     int m_textId;

@@ -15,7 +15,7 @@
 ItemNodeFields::ItemNodeFields(int nameId, const CString& nameLabel, int nameL2Id, const CString& nameL2Label,
                                int fontId, int sizeId)
     : m_caption(nameId, nameLabel, nameL2Id, nameL2Label, fontId, sizeId), m_nameId(nameId),
-      m_nameL2Id(nameL2Id), m_nameLabel(nameLabel), m_nameL2Label(nameL2Label) {}
+      m_nameL2Id(nameL2Id) {}
 
 void ItemNodeFields::show(wxWindow* dialog, const ItemBoundNode& node) const {
     propertycontrols::showStoredText(dialog, m_nameId, node.getTitle());
@@ -29,14 +29,7 @@ void ItemNodeFields::showItemNames(wxWindow* dialog, const Item& item) const {
 }
 
 bool ItemNodeFields::readNames(wxWindow* dialog, CString& name, CString& nameL2) const {
-    CString first;
-    CString second;
-    if (!propertycontrols::readStoredText(dialog, m_nameId, m_nameLabel, first) ||
-        !propertycontrols::readStoredText(dialog, m_nameL2Id, m_nameL2Label, second))
-        return false;
-    name = first;
-    nameL2 = second;
-    return true;
+    return m_caption.readTexts(dialog, name, nameL2);
 }
 
 bool ItemNodeFields::read(wxWindow* dialog, Typed& typed) const {

@@ -75,6 +75,4 @@ private:
     CaptionFields m_caption;
     int m_nameId;
     int m_nameL2Id;
-    CString m_nameLabel;
-    CString m_nameL2Label;
 };

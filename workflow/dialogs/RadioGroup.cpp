@@ -13,12 +13,15 @@ void RadioGroup::addNoneRadio(wxWindow* parent) {
     propertycontrols::newNoneRadio(parent);
 }
 
-void RadioGroup::check(wxWindow* parent, int value) const {
-    int id = 0;
+int RadioGroup::idOf(int value) const {
     for (const Radio& radio : m_radios)
         if (radio.value == value)
-            id = radio.id;
-    propertycontrols::checkRadio(parent, ids(), id);
+            return radio.id;
+    return 0;
+}
+
+void RadioGroup::check(wxWindow* parent, int value) const {
+    propertycontrols::checkRadio(parent, ids(), idOf(value));
 }
 
 bool RadioGroup::getChecked(const wxWindow* parent, int& value) const {

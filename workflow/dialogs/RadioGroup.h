@@ -26,9 +26,11 @@ public:
     // The value of the radio that is on; false when none is.
     bool getChecked(const wxWindow* parent, int& value) const;
     const std::vector<Radio>& radios() const { return m_radios; }
+    // The radios' ids, in their order.
+    std::vector<int> ids() const;
+    // The id of the radio of the value, 0 when none stands for it.
+    int idOf(int value) const;
 
 private:
-    std::vector<int> ids() const;
-
     std::vector<Radio> m_radios;
 };
