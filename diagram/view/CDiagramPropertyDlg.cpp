@@ -1,7 +1,7 @@
 #include "CDiagramPropertyDlg.h"
 
 #include "CDiagramEntity.h"
-#include "CDiagramEntityContainer.h"
+#include "DiagramDialogsService.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
 
@@ -73,8 +73,8 @@ void CDiagramPropertyDlg::redrawParent() {
 }
 
 void CDiagramPropertyDlg::entityChanged() {
-    if (m_entity && m_entity->getParent())
-        m_entity->getParent()->setModified(TRUE);
+    if (m_entity)
+        markEntityEdited(*m_entity, nullptr);
     redrawParent();
 }
 
