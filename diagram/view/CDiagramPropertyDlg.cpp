@@ -67,7 +67,7 @@ private:
 CDiagramPropertyDlg::CDiagramPropertyDlg(UINT templateId, wxWindow* parent, const CString& caption)
     : TolvaneDialog(parent, caption), m_templateId(templateId) {}
 
-void CDiagramPropertyDlg::redrawParent() {
+void CDiagramPropertyDlg::redraw() {
     if (m_redrawWindow)
         m_redrawWindow->redraw();
 }
@@ -75,7 +75,7 @@ void CDiagramPropertyDlg::redrawParent() {
 void CDiagramPropertyDlg::entityChanged() {
     if (m_entity)
         markEntityEdited(*m_entity, nullptr);
-    redrawParent();
+    redraw();
 }
 
 void CDiagramPropertyDlg::hideToEditor() {
