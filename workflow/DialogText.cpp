@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 namespace dialogtext {
 
@@ -92,7 +93,11 @@ CString shownEntry(const std::vector<CString>& entries, const CString& stored) {
 }
 
 int leadingNumber(const CString& text) {
-    return std::atoi(text);
+    // As atoi reads it, but a number too long for an int stops at its limit
+    // (atoi leaves that undefined).
+    const long long number = std::strtoll(text, nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long long>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 CString wrapToWidth(const CString& text, int maxWidth, const std::function<int(const CString&)>& measure) {

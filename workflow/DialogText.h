@@ -41,7 +41,8 @@ int findStoredEntry(const std::vector<CString>& entries, const CString& stored);
 // What a list shows for a stored value: its entry, or, when there is none,
 // the stored value itself, so that OK keeps it.
 CString shownEntry(const std::vector<CString>& entries, const CString& stored);
-// A size typed or chosen: its leading decimal digits; 0 without any.
+// A size typed or chosen: its leading decimal digits (a sign before them
+// kept), held within the range of an int; 0 without any.
 int leadingNumber(const CString& text);
 
 // Breaks the text into lines no wider than maxWidth as measured, at spaces;

@@ -1,7 +1,7 @@
 #include "CDiagramPropertyDlg.h"
 
 #include "CDiagramEntity.h"
-#include "CDiagramEntityContainer.h"
+#include "DiagramDialogsService.h"
 #include "DiagramPropertyDialog.h"
 #include "EditorWindow.h"
 
@@ -67,15 +67,15 @@ private:
 CDiagramPropertyDlg::CDiagramPropertyDlg(UINT templateId, wxWindow* parent, const CString& caption)
     : TolvaneDialog(parent, caption), m_templateId(templateId) {}
 
-void CDiagramPropertyDlg::redrawParent() {
+void CDiagramPropertyDlg::redraw() {
     if (m_redrawWindow)
         m_redrawWindow->redraw();
 }
 
 void CDiagramPropertyDlg::entityChanged() {
-    if (m_entity && m_entity->getParent())
-        m_entity->getParent()->setModified(TRUE);
-    redrawParent();
+    if (m_entity)
+        markEntityEdited(*m_entity, nullptr);
+    redraw();
 }
 
 void CDiagramPropertyDlg::hideToEditor() {

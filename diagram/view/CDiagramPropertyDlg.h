@@ -27,7 +27,7 @@ public:
     virtual EditorWindow* getRedrawWindow() const { return m_redrawWindow; }
     virtual void setRedrawWindow(EditorWindow* window) { m_redrawWindow = window; }
     // Redraws the editor window whole (nothing without one).
-    virtual void redrawParent();
+    virtual void redraw();
     // Fills the controls from the entity; each derived dialog has its own.
     virtual void setValues() {}
     UINT getTemplateId() const { return m_templateId; }

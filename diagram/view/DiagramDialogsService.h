@@ -14,7 +14,7 @@ class EditorWindow;
 
 // After a property dialog's OK: the entity's diagram is marked modified, so
 // that closing the editor asks to save the values, and the window is redrawn
-// whole.
+// whole (nothing to redraw without a window).
 void markEntityEdited(CDiagramEntity& entity, EditorWindow* window);
 
 class DiagramDialogsService : public DiagramDialogs {

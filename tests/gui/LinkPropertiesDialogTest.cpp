@@ -206,6 +206,33 @@ TEST(LinkPropertiesDialogTest, NewLinkIsLeftWithOkOnly) {
     ASSERT_TRUE(script.waitForEnd()) << script.failure();
 }
 
+// On the display: a click on a routing radio gives the segment list as many
+// entries as the route has segments, and OK gives back the route and the
+// segment shown.
+TEST(LinkPropertiesDialogTest, ClickedRoutingRadiosRefillTheSegmentList) {
+    ASSERT_TRUE(windowManagerRuns());
+    Dlg dialog(linkOf("Activity", "Activity", 0, 3, 3), nullptr);
+    const auto segments = [&](std::vector<std::string> entries, const char* chosen) {
+        return [&dialog, entries, chosen] {
+            return entriesOf(dialog, Dlg::IDC_SEGMENT) == entries &&
+                   dialog.getText(Dlg::IDC_SEGMENT) == chosen;
+        };
+    };
+    EventScript script;
+    script
+        .step(
+            "the dialog", [&] { return topModalDialogUp() == &dialog; },
+            [&] { click(centreOf(*dialog.FindWindow(1045))); })
+        .step("one segment", segments({"1"}, "1"), [&] { click(centreOf(*dialog.FindWindow(1161))); })
+        .step("three segments", segments({"1", "2", "3"}, "1"),
+              [&] { click(centreOf(*dialog.FindWindow(wxID_OK))); });
+    script.start();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_TRUE(script.waitForEnd()) << script.failure();
+    EXPECT_EQ(dialog.m_properties.routingMode, 6);
+    EXPECT_EQ(dialog.m_properties.labelSegment, 1);
+}
+
 TEST(LinkPropertiesDialogTest, LooksWhole) {
     TempDir dir;
     Dlg dialog(linkOf("Activity", "flowchart_condition", 0, 3, 2), nullptr);

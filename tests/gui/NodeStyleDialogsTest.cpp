@@ -17,6 +17,7 @@
 #include "DialogLook.h"
 #include "GuiWorkflowDialogs.h"
 #include "ItemDialogsProject.h"
+#include "RealEvents.h"
 #include "RecordingEditorWindow.h"
 
 #include <functional>
@@ -393,6 +394,42 @@ TEST_F(NodeStyleDialogsTest, GetCopiesThePictureAtOkAndTheNodeTakesItsSize) {
     EXPECT_EQ(node->getRect(), CRect(40, 40, 70, 60));
     EXPECT_TRUE(diagram.isModified());
     EXPECT_GE(window.redraws, 1);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+}
+
+// On the display: "Get" and OK clicked with the pointer, the file chooser
+// answered, copy the picture into the item's folder.
+TEST_F(NodeStyleDialogsTest, GetAndOkClickedOnTheDisplayCopyThePicture) {
+    ASSERT_TRUE(realevents::windowManagerRuns());
+    const std::filesystem::path chosen = m_dir / "chosen/map.bmp";
+    std::filesystem::create_directories(chosen.parent_path());
+    writeBitmap(chosen, 12, 10);
+    TolvaneDialog::setModalRunner([&](wxDialog& window) {
+        if (dynamic_cast<wxFileDialog*>(&window)) {
+            TolvaneDialog::answerChooser(window, chosen.c_str());
+            return static_cast<int>(wxID_OK);
+        }
+        return window.ShowModal();
+    });
+    CWF_Image image(item("N5"));
+    image.setRect(40, 40, 64, 64);
+    CImageProperties dialog(&image, m_project.get(), nullptr);
+    realevents::EventScript script;
+    script
+        .step(
+            "the dialog", [&] { return realevents::topModalDialogUp() == &dialog; },
+            [&] {
+                realevents::click(realevents::centreOf(*dialog.FindWindow(CImageProperties::IDC_GET_IMAGE)));
+            })
+        .step(
+            "the file chosen",
+            [&] { return dialog.getText(CImageProperties::IDC_IMAGE_FILE) == CString(chosen.c_str()); },
+            [&] { realevents::click(realevents::centreOf(*dialog.FindWindow(wxID_OK))); });
+    script.start();
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    ASSERT_TRUE(script.waitForEnd()) << script.failure();
+    EXPECT_TRUE(std::filesystem::exists(m_dir / "proj/site/Process/map.bmp"));
+    EXPECT_EQ(image.getBitmapFile(), CString("map.bmp"));
     EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace dialogtext;
 
 namespace {
@@ -70,6 +72,11 @@ TEST(DialogTextTest, SizeIsItsLeadingDigits) {
     EXPECT_EQ(leadingNumber("12pt"), 12);
     EXPECT_EQ(leadingNumber("big"), 0);
     EXPECT_EQ(leadingNumber(""), 0);
+    // A stored negative size comes back as shown; a number too long for an
+    // int stops at the largest one rather than wrapping round.
+    EXPECT_EQ(leadingNumber("-11"), -11);
+    EXPECT_EQ(leadingNumber("99999999999"), std::numeric_limits<int>::max());
+    EXPECT_EQ(leadingNumber("-99999999999"), std::numeric_limits<int>::min());
 }
 
 TEST(DialogTextTest, TypedTextIsStoredWithCrLfInWindows1252) {

@@ -33,6 +33,7 @@
 #include <wx/combobox.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <string>
@@ -521,6 +522,60 @@ TEST_F(ShapePropertyDialogsTest, ApplyMarksTheDiagramModified) {
         EXPECT_TRUE(diagram.isModified());
         diagram.setModified(FALSE);
     }
+}
+
+// The label's modeless dialog through the editor's service: made once and
+// then shown and hidden; when its label goes while it is shown (deleted, or
+// replaced by an undo), the window goes with it and nothing it holds is used.
+TEST_F(ShapePropertyDialogsTest, TheModelessDialogIsMadeOnceAndGoesWithItsLabel) {
+    DiagramDialogsService service;
+    DiagramDialogs* before = DiagramDialogs::current();
+    DiagramDialogs::install(&service);
+    const auto labelDialogs = [] {
+        std::vector<CLabelPropertyDialog*> found;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CLabelPropertyDialog*>(window))
+                found.push_back(dialog);
+        return found;
+    };
+    const auto removals = {"delete", "undo"};
+    for (const std::string how : removals) {
+        SCOPED_TRACE(how);
+        RecordingEditorWindow editor;
+        CFlowchartEntityContainer diagram;
+        auto made = std::make_unique<CFlowchartLabel>();
+        made->setTitle("Note");
+        diagram.add(std::move(made));
+        auto* label = dynamic_cast<CFlowchartLabel*>(diagram.getAt(0));
+        label->showProperties(&editor, TRUE, 0);
+        ASSERT_EQ(labelDialogs().size(), 1u);
+        CLabelPropertyDialog* dialog = labelDialogs().front();
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(dialog->getText(CLabelPropertyDialog::IDC_TEXT), CString("Note"));
+        label->showProperties(&editor, FALSE, 0);
+        EXPECT_FALSE(dialog->IsShown());
+        label->setTitle("Again");
+        label->showProperties(&editor, TRUE, 0);
+        EXPECT_EQ(labelDialogs(), std::vector<CLabelPropertyDialog*>{dialog});
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_EQ(dialog->getText(CLabelPropertyDialog::IDC_TEXT), CString("Again"));
+
+        const wxWeakRef<CLabelPropertyDialog> shown(dialog);
+        if (how == "delete") {
+            diagram.remove(label);
+        } else {
+            diagram.snapshot();
+            label->setTitle("Moved");
+            diagram.undo();
+        }
+        // Hidden at once, destroyed when the toolkit is next idle.
+        EXPECT_FALSE(shown && shown->IsShown());
+        handlePending();
+        EXPECT_FALSE(shown);
+        EXPECT_TRUE(labelDialogs().empty());
+    }
+    DiagramDialogs::install(before);
+    EXPECT_EQ(messages(), std::vector<std::string>{});
 }
 
 TEST_F(ShapePropertyDialogsTest, Looks) {
