@@ -462,8 +462,9 @@ TEST_F(MainWindowDiagramTest, AShortcutOpensItsTargetsDiagramInTheTargetsMode) {
                     shown.insert(box->getBoundItem());
                 for (int i = 1; i <= project()->getItemCount(); ++i) {
                     Item* child = project()->getItemList()->at(i);
-                    if (child->getParent() == target && classKindOf(child) == kActivityClass)
+                    if (child->getParent() == target && classKindOf(child) == kActivityClass) {
                         EXPECT_TRUE(shown.count(child)) << child->getName().str() << " has no box";
+                    }
                 }
                 // A change to save: the paper one step larger.
                 editor->getEditor()->setVirtualSize(CSize(1010, 1000));
