@@ -202,7 +202,9 @@ BOOL WorkflowDiagramFile::saveDiagram(CFlowchartEntityContainer& container,
         !(platform::fileStamp(path) == m_stamp) &&
         ui::AfxMessageBox(format(33562, shown), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) != IDYES)
         return FALSE;
-    if (m_stampKnown && !m_stamp.exists && !confirmFirstSave())
+    // Once another copy has saved the diagram, its pictures are no longer
+    // those published before: the question above was the one to ask.
+    if (m_stampKnown && !m_stamp.exists && !platform::fileStamp(path).exists && !confirmFirstSave())
         return FALSE;
     if (!platform::writeFileReplacing(path, toFileBytes(container))) {
         ui::AfxMessageBox(format(33563, shown, platform::lastErrorText()));

@@ -423,21 +423,34 @@ TEST_F(MainWindowDiagramTest, EditDiagramOnTheWorkflowReachesTheSiteAndASecondCo
 
 // A shortcut's diagram is its target's, opened in the target's mode: a
 // shortcut to the role group draws and publishes the role map, a shortcut
-// to the workflow shows a box for each of the workflow's activities; the
-// save leaves the shortcut without children.
+// to the workflow shows a box for each of the workflow's activities, also
+// for one its diagram file does not show yet; the save leaves the shortcut
+// without children.
 TEST_F(MainWindowDiagramTest, AShortcutOpensItsTargetsDiagramInTheTargetsMode) {
     const struct {
         const char* target;
         int toolbar;
         const char* picture;
         const char* otherPicture;
+        const char* unshown; // the name of a box taken out of the file with its links, or null
     } cases[] = {
-        {"Roles", 154, "roles.png", "wf.png"},
-        {"Development workflow", 235, "wf.png", "roles.png"},
+        {"Roles", 154, "roles.png", "wf.png", nullptr},
+        {"Development workflow", 235, "wf.png", "roles.png", "G179612640018"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);
         Item* target = item(c.target);
+        const std::string folder = "Demo/" + std::string(target->getFolder(1, 1).str());
+        const std::string diagram = folder + "workflow.ar";
+        if (c.unshown) {
+            std::istringstream lines(m_dir.read(diagram));
+            std::string kept;
+            for (std::string line; std::getline(lines, line);)
+                if (line.find(c.unshown) == std::string::npos)
+                    kept += line + "\n";
+            ASSERT_LT(kept.size(), m_dir.read(diagram).size()) << c.unshown << " is not in the diagram";
+            m_dir.write(diagram, kept);
+        }
         project()->createShortcut(target);
         Item* shortcut = nullptr;
         for (int i = 1; i <= project()->getItemCount(); ++i) {
@@ -446,7 +459,6 @@ TEST_F(MainWindowDiagramTest, AShortcutOpensItsTargetsDiagramInTheTargetsMode) {
                 shortcut = listed;
         }
         ASSERT_NE(shortcut, nullptr);
-        const std::string folder = "Demo/" + std::string(target->getFolder(1, 1).str());
         const std::string tree = m_dir.read("Demo/tolvane/MenuTreeV2.dat");
         const int items = project()->getItemCount();
         WorkflowEditorDlg* editor = nullptr;
@@ -462,8 +474,9 @@ TEST_F(MainWindowDiagramTest, AShortcutOpensItsTargetsDiagramInTheTargetsMode) {
                     shown.insert(box->getBoundItem());
                 for (int i = 1; i <= project()->getItemCount(); ++i) {
                     Item* child = project()->getItemList()->at(i);
-                    if (child->getParent() == target && classKindOf(child) == kActivityClass)
+                    if (child->getParent() == target && classKindOf(child) == kActivityClass) {
                         EXPECT_TRUE(shown.count(child)) << child->getName().str() << " has no box";
+                    }
                 }
                 // A change to save: the paper one step larger.
                 editor->getEditor()->setVirtualSize(CSize(1010, 1000));

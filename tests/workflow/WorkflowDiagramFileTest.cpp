@@ -264,6 +264,29 @@ TEST(WorkflowDiagramFileTest, FirstSaveAsksBeforeReplacingThePicturesPublishedBe
     }
 }
 
+// Two copies share the project: both opened the diagram before it had a
+// file, and the other saved first. The file is there now, so the pictures
+// are the other copy's, not those published before: the save asks only
+// whether to replace the other copy's diagram, once.
+TEST(WorkflowDiagramFileTest, FirstSaveAfterAnotherCopySavedAsksOnlyAboutItsChanges) {
+    WorkflowProject project;
+    StdOption::instance().setMultiUsers(true);
+    project.write("site/Process/Audit/wf.png", "published wf.png");
+    WorkflowDiagramFile file(project.manager.get(), project.item("N10"), FALSE, FALSE, FALSE);
+    CFlowchartEntityContainer container;
+    file.loadDiagram(container);
+    container.add(std::make_unique<CFlowchartEntityBox>());
+    const std::string theirs = fileOf({"paper:800,600;"});
+    project.write(kAuditDiagram, theirs);
+
+    project.ui.answers.push_back(IDYES);
+    EXPECT_TRUE(file.saveDiagram(container));
+    const auto messages = project.ui.takeMessageTexts();
+    ASSERT_EQ(messages.size(), 1u) << messages.back();
+    EXPECT_NE(messages[0].find("changed by another user"), std::string::npos) << messages[0];
+    EXPECT_NE(project.read(kAuditDiagram), theirs);
+}
+
 TEST(WorkflowDiagramFileTest, LoadAddsBoxesForChildWorkElements) {
     WorkflowProject project;
     project.write(kDeliveryDiagram,
