@@ -161,7 +161,7 @@ int CActivityBox::allowsMultipleLinks() const {
 CPoint CActivityBox::getLinkPosition(int side, int towardX, int towardY) const {
     const CRect r = getRect();
     const int plaqueMargin = (r.right - r.left - 38) / 2;
-    const int halfHeight = ((r.bottom - r.top) / 2) / 6 * 6;
+    const int halfHeight = getHalfHeightOnGrid();
     switch (side) {
     case LINK_LEFT:
     case LINK_RIGHT: {
@@ -190,7 +190,7 @@ CPoint CActivityBox::getLinkPosition(int side, int towardX, int towardY) const {
 CRect CActivityBox::getSelectionMarkerRect(int hitCode, CRect rect) const {
     CRect marker = CFlowchartEntity::getSelectionMarkerRect(hitCode, rect);
     if (hitCode == DEHT_TOPMIDDLE || hitCode == DEHT_BOTTOMMIDDLE) {
-        const int x = rect.left + ((rect.right - rect.left) / 2) / 6 * 6;
+        const int x = rect.left + halfOnGrid(rect.right - rect.left);
         const int width = marker.Width();
         marker.left = x - width / 2;
         marker.right = marker.left + width;

@@ -232,10 +232,10 @@ std::shared_ptr<const DiagramPicture> ItemBoundNode::loadOwnerPicture(const CStr
 
 int ItemBoundNode::getHalfWidthOnGrid() const {
     const CRect rect = getRect();
-    return ((rect.right - rect.left) / 2) / 6 * 6;
+    return halfOnGrid(rect.right - rect.left);
 }
 
 int ItemBoundNode::getHalfHeightOnGrid() const {
     const CRect rect = getRect();
-    return ((rect.bottom - rect.top) / 2) / 6 * 6;
+    return halfOnGrid(rect.bottom - rect.top);
 }

@@ -74,6 +74,8 @@ public:
     // links attach on the top and bottom, or the left and right, sides.
     int getHalfWidthOnGrid() const;
     int getHalfHeightOnGrid() const;
+    // Half of a side's length rounded down to a multiple of 6.
+    static int halfOnGrid(int length) { return (length / 2) / 6 * 6; }
 
 protected:
     // A node over the project (the open process manager when null) that
