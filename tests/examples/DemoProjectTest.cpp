@@ -13,6 +13,7 @@
 #include "RunProgram.h"
 #include "StdOption.h"
 #include "TempDir.h"
+#include "TemplateProject.h"
 #include "TextOutStream.h"
 
 #include <cctype>
@@ -135,10 +136,7 @@ std::string visibleText(std::string html) {
 // program fills.
 TEST(ShippedTemplateTest, ANewActivityPageShowsOnlyWhatTheProgramWrites) {
     TempDir dir;
-    ASSERT_TRUE(
-        platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/Common").c_str(), (dir / "p").c_str()));
-    ASSERT_TRUE(platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard").c_str(),
-                                   (dir / "p").c_str()));
+    ASSERT_TRUE(copyTemplateProject(dir / "p"));
     RecordingUserInterface ui;
     ProcessManager manager((dir / "p/project.tvx").c_str(), nullptr, 0, 0);
     Item* item = manager.addItem(nullptr, "Check the plan", 0, "bookc.gif", "booko.gif", 0, "", "", 0, 1, 0,

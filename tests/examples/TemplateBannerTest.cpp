@@ -11,6 +11,7 @@
 #include "SiteChecks.h"
 #include "StdOption.h"
 #include "TempDir.h"
+#include "TemplateProject.h"
 #include "WorkflowDiagramFile.h"
 
 #include <gtest/gtest.h>
@@ -56,10 +57,7 @@ TEST(TemplateBannerTest, TheShippedBannerIsWhatTheBuilderMakes) {
 TEST(TemplateBannerTest, ANewProjectHasTheBannerWithItsButtons) {
     TempDir dir;
     RecordingUserInterface ui;
-    ASSERT_TRUE(
-        platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/Common").c_str(), (dir / "P").c_str()));
-    ASSERT_TRUE(platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard").c_str(),
-                                   (dir / "P").c_str()));
+    ASSERT_TRUE(copyTemplateProject(dir / "P"));
     ProcessManager manager((dir / "P/project.tvx").c_str(), nullptr, 0, 0);
     Item* home = manager.getHomeItem();
     ASSERT_NE(home, nullptr);
@@ -117,10 +115,7 @@ TEST(TemplateBannerTest, ANewProjectHasTheBannerWithItsButtons) {
 TEST(TemplateBannerTest, TheBannerFrameGoesOnInTheBannersColoursRightOfThePicture) {
     TempDir dir;
     RecordingUserInterface ui;
-    ASSERT_TRUE(
-        platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/Common").c_str(), (dir / "P").c_str()));
-    ASSERT_TRUE(platform::copyTree((std::string(TOLVANE_DATA_DIR) + "/Data/SiteTemplates/Standard").c_str(),
-                                   (dir / "P").c_str()));
+    ASSERT_TRUE(copyTemplateProject(dir / "P"));
     ProcessManager manager((dir / "P/project.tvx").c_str(), nullptr, 0, 0);
     const int frameHeight = StdOption::instance().getBannerHeight();
     constexpr int kWindowWidth = 1100;
